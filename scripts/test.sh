@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets everything up, builds and runs every test: the release build, then the same tests
+# under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=dummy
+bash scripts/build.sh release
+ctest --preset release -j "$(nproc)"
+./build/release/burstrunner check
+if [ "${BURST_SKIP_SANITIZE:-0}" != "1" ]; then
+  bash scripts/build.sh sanitize
+  ctest --preset sanitize -j "$(nproc)"
+fi
+echo "test: all tests passed"

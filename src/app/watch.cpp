@@ -1,0 +1,32 @@
+#include "app/watch.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace app {
+
+std::string watchValue(const engine::World& world, const std::string& spec) {
+    // Object names may hold dots or spaces; the component and field are the last two parts.
+    std::size_t fieldDot = spec.rfind('.');
+    if (fieldDot == std::string::npos || fieldDot == 0) return "missing";
+    std::size_t compDot = spec.rfind('.', fieldDot - 1);
+    if (compDot == std::string::npos) return "missing";
+    std::string objectName = spec.substr(0, compDot);
+    std::string typeName = spec.substr(compDot + 1, fieldDot - compDot - 1);
+    std::string fieldName = spec.substr(fieldDot + 1);
+    engine::GameObject* go = world.find(objectName);
+    if (!go) go = world.findIncludingInactive(objectName);
+    if (!go) return "missing";
+    engine::Component* c = go->getComponentByTypeName(typeName);
+    if (!c) return "missing";
+    const engine::FieldInfo* f = c->type().field(fieldName);
+    if (!f) return "missing";
+    return f->ops->format(f->get(c));
+}
+
+std::string watchLine(const engine::World& world, const std::vector<std::string>& specs) {
+    std::string line;
+    for (const auto& s : specs) line += (line.empty() ? "" : " ") + s + "=" + watchValue(world, s);
+    return line;
+}
+
+}  // namespace app
