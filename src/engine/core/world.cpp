@@ -260,8 +260,13 @@ void World::loadScene(const std::string& name) {
 
 bool World::sceneExists(const std::string& name) { return assetExists(AssetKind::Scene, name); }
 
-bool World::loadSceneNow(const std::string& name) {
-    BuiltHierarchy built = loadSceneFile(name, *templates_);
+bool World::loadSceneNow(const std::string& name) { return replaceScene(name, loadSceneFile(name, *templates_)); }
+
+bool World::loadSceneText(const std::string& label, const std::string& jsonText) {
+    return replaceScene(label, buildScene(label, jsonText, *templates_));
+}
+
+bool World::replaceScene(const std::string& name, BuiltHierarchy built) {
     if (!built.ok()) {
         std::string msg = "cannot load scene \"" + name + "\":\n" + built.errorText();
         if (onFatal) onFatal(msg);

@@ -28,6 +28,7 @@ namespace engine {
 
 class World;
 class TemplateCache;
+struct BuiltHierarchy;
 
 struct Time {
     float deltaTime = 0;          // scaled frame time, seconds
@@ -103,6 +104,8 @@ public:
     void loadScene(const std::string& name);
     // Loads now (start-up, tests). Returns false and reports through onFatal on errors.
     bool loadSceneNow(const std::string& name);
+    // Loads a scene from JSON text now, as if it were a file named `label` (tests, tools).
+    bool loadSceneText(const std::string& label, const std::string& jsonText);
     static bool sceneExists(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     void setActiveSceneName(std::string n) { activeScene_ = std::move(n); }
@@ -155,7 +158,7 @@ private:
     void fixedPhase();
     void destroyNow(GameObject& go);
     void compactComponents();
-    void doLoadScene(const std::string& name);
+    bool replaceScene(const std::string& name, BuiltHierarchy built);
     void collectSubtree(GameObject& go, std::vector<GameObject*>& out) const;
 
     Time time_;
