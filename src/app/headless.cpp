@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/screenshot.hpp"
 #include "app/watch.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
@@ -57,6 +58,7 @@ int runHeadless(const Options& o) {
     }
     std::printf("%s\n", summaryLine(world, o.frames).c_str());
     std::fflush(stdout);
+    if (!o.screenshot.empty() && !writeScreenshot(world, o.screenshot, o.width, o.height)) return 1;
     return 0;
 }
 
