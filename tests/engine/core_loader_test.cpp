@@ -16,6 +16,7 @@ public:
     engine::Color tint{};
     engine::ObjectRef other;
     std::vector<float> list;
+    engine::LayerMask mask;
 };
 const auto regFields = engine::registerComponent<Fields>("TestFields")
                            .field<&Fields::flag>("flag")
@@ -25,7 +26,8 @@ const auto regFields = engine::registerComponent<Fields>("TestFields")
                            .field<&Fields::offset>("offset")
                            .field<&Fields::tint>("tint")
                            .field<&Fields::other>("other")
-                           .field<&Fields::list>("list");
+                           .field<&Fields::list>("list")
+                           .field<&Fields::mask>("mask");
 
 std::string errorsOf(const std::string& json) {
     engine::TemplateCache cache;
@@ -39,7 +41,7 @@ TEST(CoreLoader, FieldsOfEveryKindAreRead) {
     w.load(R"({"objects": [
       {"name": "Target", "tag": "Enemy", "layer": 3, "position": [1, 2], "rotation": 90, "scale": [-1, 1]},
       {"name": "F", "components": [{"type": "TestFields", "flag": true, "count": -7, "speed": 2.5,
-         "label": "跑者", "offset": [1, 2, 3], "tint": "#ff800080", "other": "Target", "list": [1, 2.5]}]}]})");
+         "label": "跑者", "offset": [1, 2, 3], "tint": "#ff800080", "other": "Target", "list": [1, 2.5], "mask": 6}]}]})");
     auto* f = w.find("F")->getComponent<Fields>();
     EXPECT_TRUE(f->flag);
     EXPECT_EQ(f->count, -7);
@@ -49,6 +51,7 @@ TEST(CoreLoader, FieldsOfEveryKindAreRead) {
     EXPECT_NEAR(f->tint.g, 128 / 255.0f, 1e-6f);
     EXPECT_EQ(f->other.get(), w.find("Target"));
     EXPECT_EQ(f->list, (std::vector<float>{1, 2.5f}));
+    EXPECT_TRUE(f->mask.contains(1) && f->mask.contains(2) && !f->mask.contains(0));
     engine::GameObject* t = w.find("Target");
     EXPECT_EQ(t->tag(), "Enemy");
     EXPECT_EQ(t->layer(), 3);
@@ -77,6 +80,8 @@ TEST(CoreLoader, BrokenFilesNameTheFileThePlaceAndTheProblem) {
         {R"({"objects": [{"name": "A", "layer": 40}]})", "/objects/0/layer: a layer is 0 to 31"},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "scenes/Broken.json: line 2, column 16: not valid JSON"},
         {R"({"things": []})", "a scene file is {\"objects\": [...]}"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "mask": ["NoSuchLayer"]}]}]})",
+         "/objects/0/components/0/mask/0: no layer named \"NoSuchLayer\""},
     };
     for (const Case& c : cases) {
         std::string errors = errorsOf(c.json);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/format.hpp"
+#include "engine/core/layers.hpp"
 
 namespace engine {
 using nlohmann::json;
@@ -142,6 +143,36 @@ void parseObjectRef(void* v, const json& j, LoadContext& ctx, const std::string&
     ctx.objectRef(static_cast<ObjectRef*>(v), j.get<std::string>(), where);
 }
 
+void parseLayerMask(void* v, const json& j, LoadContext& ctx, const std::string& where) {
+    auto& m = *static_cast<LayerMask*>(v);
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() <= 0xFFFFFFFFull) {
+        m.bits = static_cast<std::uint32_t>(j.get<std::uint64_t>());
+        return;
+    }
+    if (!j.is_array()) return ctx.error(where, "expected a list of layer names or a bit mask, got " + describe(j));
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        int layer = j[i].is_string() ? layerFromName(j[i].get<std::string>()) : -1;
+        if (layer < 0) {
+            ctx.error(where + "/" + std::to_string(i), "no layer named " + j[i].dump() + " in config/layers.json");
+            continue;
+        }
+        bits |= 1u << layer;
+    }
+    m.bits = bits;
+}
+
+std::string fmtLayerMask(const void* v) {
+    auto bits = static_cast<const LayerMask*>(v)->bits;
+    std::string s;
+    for (int i = 0; i < 32; ++i) {
+        if (!((bits >> i) & 1u)) continue;
+        const std::string& n = layerName(i);
+        s += (s.empty() ? "" : "|") + (n.empty() ? std::to_string(i) : n);
+    }
+    return s.empty() ? "Nothing" : s;
+}
+
 std::string fmtBool(const void* v) { return *static_cast<const bool*>(v) ? "true" : "false"; }
 std::string fmtInt(const void* v) { return std::to_string(*static_cast<const std::int32_t*>(v)); }
 std::string fmtFloat(const void* v) { return formatGeneral(*static_cast<const float*>(v)); }
@@ -203,6 +234,7 @@ const FieldOps FieldTraits<Quat>::ops{"rotation", &parseQuat, &fmtQuat, &copyVal
 const FieldOps FieldTraits<Color>::ops{"colour", &parseColor, &fmtColor, &copyValue<Color>, nullptr};
 const FieldOps FieldTraits<ObjectRef>::ops{"object reference", &parseObjectRef, &fmtObjectRef, &copyValue<ObjectRef>,
                                            &remapObjectRef};
+const FieldOps FieldTraits<LayerMask>::ops{"layer mask", &parseLayerMask, &fmtLayerMask, &copyValue<LayerMask>, nullptr};
 #define ENGINE_ASSET_TRAITS(T, K) \
     const FieldOps FieldTraits<T>::ops{assetKindName(K), &parseAsset<K>, &fmtAsset<K>, &copyValue<T>, nullptr};
 ENGINE_ASSET_TRAITS(TemplateRef, AssetKind::Template)

@@ -6,7 +6,7 @@
 //       .field<&Enemy001::Speed>("Speed")
 //       .op<&Enemy001::Die>("Die");
 //
-// Field types: bool, int32_t, float, std::string, Vec2, Vec3, Quat, Color, ObjectRef,
+// Field types: bool, int32_t, float, std::string, Vec2, Vec3, Quat, Color, LayerMask, ObjectRef,
 // ComponentRef<T>, AssetRef<K> (templates, sprites, sounds, animations) and std::vector of these.
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/core/asset_ref.hpp"
 #include "engine/core/component_type.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/layer_mask.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -37,6 +38,7 @@ ENGINE_DECLARE_FIELD_TRAITS(Vec3)
 ENGINE_DECLARE_FIELD_TRAITS(Quat)
 ENGINE_DECLARE_FIELD_TRAITS(Color)
 ENGINE_DECLARE_FIELD_TRAITS(ObjectRef)
+ENGINE_DECLARE_FIELD_TRAITS(LayerMask)
 ENGINE_DECLARE_FIELD_TRAITS(TemplateRef)
 ENGINE_DECLARE_FIELD_TRAITS(SpriteRef)
 ENGINE_DECLARE_FIELD_TRAITS(SoundRef)
