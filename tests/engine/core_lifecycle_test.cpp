@@ -107,6 +107,7 @@ TEST(CoreLifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
     engine::GameObject* b = w.find("B");
     engine::ObjectRef bRef(b);
     engine::ObjectRef childRef(b->transform().child(0));
+    engine::ComponentRef<Recorder> compRef(b->getComponent<Recorder>());
     journal().clear();
     w.destroy(b);
     // Still there and still found until the frame ends.
@@ -117,6 +118,7 @@ TEST(CoreLifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(j, (std::vector<std::string>{"A.update", "B.update", "B.onDisable", "B.onDestroy"}));  // Hidden never woke, so it gets no onDestroy
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(childRef);
+    EXPECT_FALSE(compRef);
     EXPECT_EQ(w.find("B"), nullptr);
     EXPECT_EQ(w.objectCount(), 1u);
 }
