@@ -141,8 +141,9 @@ FileStatus SaveFile::open(const std::string& path, const RowSink& row, std::stri
     }
     const bool hasTable = tables == "1";
     if (st == FileStatus::Ok && hasTable) st = readRows(row, problem);
-    std::string mode;
-    if (st == FileStatus::Ok) st = pragma("PRAGMA journal_mode=WAL", "switching to the write-ahead log", &mode);
+    // Where the file system cannot hold a log SQLite keeps its rollback journal, which
+    // synchronous=FULL makes durable as well.
+    if (st == FileStatus::Ok) st = pragma("PRAGMA journal_mode=WAL", "switching to the write-ahead log", nullptr);
     // synchronous is per connection and not kept in the file: FULL syncs the log at every commit.
     if (st == FileStatus::Ok) st = pragma("PRAGMA synchronous=FULL", "setting durable commits", nullptr);
     if (st == FileStatus::Ok && !hasTable) {

@@ -4,6 +4,9 @@
 // The file runs in write-ahead-log mode with synchronous=FULL on the connection, so a commit
 // that returns has been synced to the disk, and a crash in the middle of a transaction leaves
 // the last committed state. Keys and values only ever travel as bound parameters.
+//
+// Format: one table, kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID; the value column has no
+// declared type, so SQLite's storage class of each value (INTEGER, REAL, TEXT) is its type.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -43,6 +43,7 @@ public:
     std::size_t keyCount() const;
 
     void setInt(const std::string& key, std::int32_t value);
+    // SQLite has no NaN: a NaN reads back as it is until the next start, then as the default.
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);
