@@ -1,14 +1,16 @@
 #pragma once
-// A set of layers, as designers write it: a bit mask number, or a list of layer names from
-// assets/config/layers.json (["Ground", "Box"]).
+// A set of layers, as designers write it: a bit mask number (-1 for every layer), one layer
+// name, or a list of layer names from assets/config/layers.json (["Ground", "Box"]).
 #include <cstdint>
 
 namespace engine {
 
 struct LayerMask {
-    std::uint32_t bits = 0;
-    bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
-    bool operator==(const LayerMask& o) const { return bits == o.bits; }
+    unsigned value = 0;
+    constexpr LayerMask() = default;
+    constexpr LayerMask(unsigned bits) : value(bits) {}  // NOLINT: a mask is its bits
+    constexpr operator unsigned() const { return value; }
+    constexpr bool contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer) & 1u; }
 };
 
 }  // namespace engine

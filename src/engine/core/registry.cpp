@@ -145,12 +145,25 @@ void parseObjectRef(void* v, const json& j, LoadContext& ctx, const std::string&
 
 void parseLayerMask(void* v, const json& j, LoadContext& ctx, const std::string& where) {
     auto& m = *static_cast<LayerMask*>(v);
-    if (j.is_number_unsigned() && j.get<std::uint64_t>() <= 0xFFFFFFFFull) {
-        m.bits = static_cast<std::uint32_t>(j.get<std::uint64_t>());
+    if (j.is_number_integer()) {
+        std::int64_t n = j.get<std::int64_t>();
+        if (n == -1) {
+            m.value = 0xFFFFFFFFu;
+            return;
+        }
+        if (n >= 0 && n <= 0xFFFFFFFFll) {
+            m.value = static_cast<unsigned>(n);
+            return;
+        }
+    }
+    if (j.is_string()) {
+        int layer = layerFromName(j.get<std::string>());
+        if (layer < 0) return ctx.error(where, "no layer named " + j.dump() + " in config/layers.json");
+        m.value = 1u << layer;
         return;
     }
-    if (!j.is_array()) return ctx.error(where, "expected a list of layer names or a bit mask, got " + describe(j));
-    std::uint32_t bits = 0;
+    if (!j.is_array()) return ctx.error(where, "expected a layer name, a list of layer names or a bit mask, got " + describe(j));
+    unsigned bits = 0;
     for (std::size_t i = 0; i < j.size(); ++i) {
         int layer = j[i].is_string() ? layerFromName(j[i].get<std::string>()) : -1;
         if (layer < 0) {
@@ -159,11 +172,11 @@ void parseLayerMask(void* v, const json& j, LoadContext& ctx, const std::string&
         }
         bits |= 1u << layer;
     }
-    m.bits = bits;
+    m.value = bits;
 }
 
 std::string fmtLayerMask(const void* v) {
-    auto bits = static_cast<const LayerMask*>(v)->bits;
+    auto bits = static_cast<const LayerMask*>(v)->value;
     std::string s;
     for (int i = 0; i < 32; ++i) {
         if (!((bits >> i) & 1u)) continue;
