@@ -88,6 +88,8 @@ Renderer::Renderer(SDL_Renderer* sdl)
     : sdl_(sdl), sprites_(sdl), text_(sdl), batcher_(sdl), painter_(std::make_unique<SdlPainter>(*this)) {
     items_.reserve(1024);
     order_.reserve(1024);
+    SDL_RendererInfo info;
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) snapToPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -150,6 +152,9 @@ void Renderer::addQuad(int layer, int order, float depth, std::uint32_t seq, SDL
     const SDL_Color col = toSdl(tint);
     const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
     for (int i = 0; i < 4; ++i) it.v[i] = SDL_Vertex{c[i], col, uvs[i]};
+    if (snapToPixels_ && std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f) {
+        for (auto& v : it.v) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    }
     it.flashTexture = nullptr;
     const float a = clampf(addColor.a, 0, 1);
     if (flash && flash->texture && a > 0.002f) {

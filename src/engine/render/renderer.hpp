@@ -61,6 +61,7 @@ public:
     const CameraView& view() const { return view_; }
     Vec2 outputSize() const;
     const Stats& stats() const { return stats_; }
+    bool snapsToPixels() const { return snapToPixels_; }
 
 private:
     friend class SdlPainter;
@@ -96,6 +97,10 @@ private:
     std::vector<Item> items_;
     std::vector<SortEntry> order_;
     std::uint32_t drawerSeq_ = 0;
+    // SDL's software renderer draws axis-aligned quads as whole-pixel rectangles, truncating
+    // position and size separately, which opens one-pixel seams between tiles; snapping the
+    // corners first keeps neighbours touching.
+    bool snapToPixels_ = false;
 };
 
 }  // namespace engine

@@ -15,9 +15,16 @@ std::uint8_t toByte(float v) {
 }
 SDL_Color toSdl(Color c) { return SDL_Color{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
-void rectQuad(Batcher& b, SDL_Texture* tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+void rectQuad(Renderer& r, SDL_Texture* tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
               float v1, SDL_Color col) {
+    if (r.snapsToPixels()) {  // see Renderer: whole pixels keep neighbouring quads touching
+        x0 = std::round(x0);
+        y0 = std::round(y0);
+        x1 = std::round(x1);
+        y1 = std::round(y1);
+    }
     if (!(x1 > x0) || !(y1 > y0)) return;
+    Batcher& b = r.batcher();
     const SDL_Vertex v[4] = {{{x0, y0}, col, {u0, v0}}, {{x1, y0}, col, {u1, v0}}, {{x1, y1}, col, {u1, v1}},
                              {{x0, y1}, col, {u0, v1}}};
     b.quad(tex, v);
@@ -31,7 +38,7 @@ Vec2 SdlPainter::screenSize() const { return r_.outputSize(); }
 
 void SdlPainter::fillRect(const RectF& r, Color c) {
     const AtlasRegion& w = r_.sprites().white();
-    rectQuad(r_.batcher(), w.texture, r.x, r.y, r.x + r.w, r.y + r.h, w.u0, w.v0, w.u1, w.v1, toSdl(c));
+    rectQuad(r_, w.texture, r.x, r.y, r.x + r.w, r.y + r.h, w.u0, w.v0, w.u1, w.v1, toSdl(c));
 }
 
 void SdlPainter::fillRoundedRect(const RectF& r, float radius, Color c) {
@@ -40,17 +47,16 @@ void SdlPainter::fillRoundedRect(const RectF& r, float radius, Color c) {
     const AtlasRegion& w = r_.sprites().white();
     const AtlasRegion& d = r_.sprites().disc();
     const SDL_Color col = toSdl(c);
-    Batcher& b = r_.batcher();
     const float um = (d.u0 + d.u1) * 0.5f, vm = (d.v0 + d.v1) * 0.5f;
     const float x0 = r.x, x1 = r.x + rad, x2 = r.x + r.w - rad, x3 = r.x + r.w;
     const float y0 = r.y, y1 = r.y + rad, y2 = r.y + r.h - rad, y3 = r.y + r.h;
-    rectQuad(b, d.texture, x0, y0, x1, y1, d.u0, d.v0, um, vm, col);
-    rectQuad(b, d.texture, x2, y0, x3, y1, um, d.v0, d.u1, vm, col);
-    rectQuad(b, d.texture, x2, y2, x3, y3, um, vm, d.u1, d.v1, col);
-    rectQuad(b, d.texture, x0, y2, x1, y3, d.u0, vm, um, d.v1, col);
-    rectQuad(b, w.texture, x1, y0, x2, y3, w.u0, w.v0, w.u1, w.v1, col);
-    rectQuad(b, w.texture, x0, y1, x1, y2, w.u0, w.v0, w.u1, w.v1, col);
-    rectQuad(b, w.texture, x2, y1, x3, y2, w.u0, w.v0, w.u1, w.v1, col);
+    rectQuad(r_, d.texture, x0, y0, x1, y1, d.u0, d.v0, um, vm, col);
+    rectQuad(r_, d.texture, x2, y0, x3, y1, um, d.v0, d.u1, vm, col);
+    rectQuad(r_, d.texture, x2, y2, x3, y3, um, vm, d.u1, d.v1, col);
+    rectQuad(r_, d.texture, x0, y2, x1, y3, d.u0, vm, um, d.v1, col);
+    rectQuad(r_, w.texture, x1, y0, x2, y3, w.u0, w.v0, w.u1, w.v1, col);
+    rectQuad(r_, w.texture, x0, y1, x1, y2, w.u0, w.v0, w.u1, w.v1, col);
+    rectQuad(r_, w.texture, x2, y1, x3, y2, w.u0, w.v0, w.u1, w.v1, col);
 }
 
 void SdlPainter::drawSprite(const SpriteRef& sprite, int frame, const RectF& r, Color tint, Color addColor,
@@ -96,8 +102,8 @@ void SdlPainter::drawText(const std::string& utf8, const RectF& box, const TextS
     x = std::round(x) - static_cast<float>(b.margin);
     y = std::round(y) - static_cast<float>(b.margin);
     const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
-    if (b.outline) rectQuad(r_.batcher(), b.outline, x, y, x + w, y + h, 0, 0, 1, 1, toSdl(style.outline));
-    rectQuad(r_.batcher(), b.fill, x, y, x + w, y + h, 0, 0, 1, 1, toSdl(style.color));
+    if (b.outline) rectQuad(r_, b.outline, x, y, x + w, y + h, 0, 0, 1, 1, toSdl(style.outline));
+    rectQuad(r_, b.fill, x, y, x + w, y + h, 0, 0, 1, 1, toSdl(style.color));
 }
 
 Vec2 SdlPainter::measureText(const std::string& utf8, const TextStyle& style) {

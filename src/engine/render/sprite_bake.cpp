@@ -69,10 +69,28 @@ void drawShape(Raster& r, const VectorShape& s, const Affine2& toPixels) {
     }
 }
 
+// The border repeats the frame's outermost pixels, so filtering at a frame's edge reads the
+// edge itself: tiles laid side by side show no seam.
+void extendEdges(BakedImage& img) {
+    const int b = img.border, w = img.width, h = img.height;
+    if (b <= 0 || w <= 2 * b || h <= 2 * b) return;
+    auto px = [&](int x, int y) { return &img.rgba[(static_cast<std::size_t>(y) * w + x) * 4]; };
+    for (int y = b; y < h - b; ++y) {
+        for (int x = 0; x < b; ++x) {
+            std::copy_n(px(b, y), 4, px(x, y));
+            std::copy_n(px(w - b - 1, y), 4, px(w - 1 - x, y));
+        }
+    }
+    for (int y = 0; y < b; ++y) {
+        std::copy_n(px(0, b), static_cast<std::size_t>(w) * 4, px(0, y));
+        std::copy_n(px(0, h - b - 1), static_cast<std::size_t>(w) * 4, px(0, h - 1 - y));
+    }
+}
+
 }  // namespace
 
 float bakeResolution(const SpriteDef& def, float ppu, int maxSide) {
-    float p = ppu > 1 ? ppu : 1;
+    float p = (ppu > 1 ? ppu : 1) * def.bakeScale;
     float side = std::max(def.size.x, def.size.y) * p;
     if (side > static_cast<float>(maxSide)) p *= static_cast<float>(maxSide) / side;
     return p;
@@ -95,6 +113,7 @@ BakedImage bakeFrame(const SpriteDef& def, int frame, float ppu, int border, boo
         for (const VectorShape& s : def.frames[static_cast<std::size_t>(frame)]) drawShape(r, s, toPixels);
     }
     r.toRgba8(img.rgba, silhouette);
+    extendEdges(img);
     return img;
 }
 

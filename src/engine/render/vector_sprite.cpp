@@ -300,6 +300,7 @@ public:
                 return false;
             }
         }
+        if (root.contains("bakeScale") && !number(root["bakeScale"], "/bakeScale", 0.1f, 8, def.bakeScale)) return false;
         if (root.contains("pivot") && !vec2(root["pivot"], "/pivot", -10, 10, def.pivot)) return false;
         outline_ = {0.11f, 0.13f, 0.12f, 1};
         if (root.contains("outline") && !colour(root["outline"], "/outline", outline_)) return false;
@@ -314,7 +315,7 @@ public:
             parts_ = &root["parts"];
         }
         for (auto it = root.begin(); it != root.end(); ++it) {
-            static const char* known[] = {"size", "pivot", "view", "outline", "outlineWidth", "parts", "frames", "shapes"};
+            static const char* known[] = {"size", "pivot", "view", "bakeScale", "outline", "outlineWidth", "parts", "frames", "shapes"};
             if (it.key().empty() || it.key()[0] == '_') continue;
             if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) ==
                 std::end(known)) {

@@ -7,6 +7,8 @@
 //                              from the left and from the BOTTOM ([0.5, 0.5] centre, the default)
 //   "view": [120, 160],        drawing units spanning the frame; x right, y DOWN, origin top-left
 //                              (default: 100 wide, height in proportion to "size")
+//   "bakeScale": 1.5,          bake at this many times the screen's resolution (default 1; 0.1 to
+//                              8), for sprites that are always drawn enlarged
 //   "outline": "#1c2420",      colour used by "stroke": true (default near-black)
 //   "outlineWidth": 5,         width used by "stroke": true, drawing units (default 4)
 //   "parts": {"leg": [SHAPE, ...]},    reusable groups of shapes
@@ -65,6 +67,7 @@ struct SpriteDef {
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 view{100, 100};
+    float bakeScale = 1;
     std::vector<std::vector<VectorShape>> frames;
     int frameCount() const { return static_cast<int>(frames.size()); }
 };
