@@ -273,7 +273,7 @@ public:
             try {
                 json strict = json::parse(text);
                 (void)strict;
-            } catch (const json::parse_error& e) {
+            } catch (const json::exception& e) {
                 fail("", std::string("not valid JSON: ") + e.what());
             }
             if (ok()) fail("", "not valid JSON");
