@@ -1,6 +1,7 @@
 #include "engine/render/text_cache.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/render/utf8.hpp"
 
@@ -63,17 +64,12 @@ const TextBlock& TextCache::get(const std::string& utf8, int px, bool bold, int 
     px = std::clamp(px, 4, 512);
     outline = std::clamp(outline, 0, 64);
     wrapWidth = std::clamp(wrapWidth, 0, 100000);
-    std::string key;
-    key.reserve(utf8.size() + 24);
-    key += std::to_string(px);
-    key += bold ? 'b' : 'r';
-    key += std::to_string(wrapWidth);
-    key += static_cast<char>('0' + static_cast<int>(align));
-    key += std::to_string(outline);
-    key += '|';
-    key += utf8;
-    auto it = blocks_.find(key);
-    if (it == blocks_.end()) it = blocks_.emplace(key, render(utf8, px, bold, wrapWidth, align, outline)).first;
+    char head[64];
+    std::snprintf(head, sizeof head, "%d%c%d:%d:%d|", px, bold ? 'b' : 'r', wrapWidth, static_cast<int>(align), outline);
+    key_.assign(head);
+    key_ += utf8;
+    auto it = blocks_.find(key_);
+    if (it == blocks_.end()) it = blocks_.emplace(key_, render(utf8, px, bold, wrapWidth, align, outline)).first;
     it->second.lastUsed = frame_;
     return it->second;
 }

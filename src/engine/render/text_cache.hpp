@@ -47,6 +47,7 @@ private:
     std::unordered_map<std::string, TextBlock> blocks_;
     std::uint64_t frame_ = 1;
     std::vector<char32_t> cps_;
+    std::string key_;  // reused so a look-up of a known string does not allocate
 };
 
 }  // namespace engine
