@@ -1,13 +1,146 @@
-// Until the desktop front end lands, playing runs the first scene headless.
+// The desktop front end: a resizable window, its events into the engine's queue, and the frame
+// loop. Frame time is measured and bounded to 0.1 s; the world turns it into fixed 0.02 s
+// physics steps, so the game runs at the same speed on any display rate.
+#include <SDL.h>
+
 #include <cstdio>
+#include <memory>
 
 #include "app/headless.hpp"
+#include "app/options.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/platform_events.hpp"
+#include "engine/platform/app_services.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/platform/sdl_events.hpp"
+#include "engine/render/offscreen.hpp"
+#include "engine/render/render_system.hpp"
 
 namespace app {
-int runWindowed(const Options& options) {
-    Options o = options;
-    if (o.frames < 0) o.frames = 600;
-    std::fprintf(stderr, "burstrunner: no window yet; running %lld frames headless\n", static_cast<long long>(o.frames));
-    return runHeadless(o);
+namespace {
+
+constexpr double kMaxFrameTime = 0.1;
+constexpr double kMinFrameTime = 1.0 / 240;  // without vsync, do not spin faster than this
+
+void toggleFullscreen(SDL_Window* w) {
+    bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+        std::fprintf(stderr, "burstrunner: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    vsync = false;
+    SDL_RendererInfo info;
+    if (r && SDL_GetRendererInfo(r, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return r;
+}
+
+void updateSizes(SDL_Window* window, SDL_Renderer* renderer, engine::SdlEventTranslator& events) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &dw, &dh);
+    events.setSizes(ww, wh, dw, dh);
+    engine::setScreenSize(dw, dh);
+}
+
+int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Options& o) {
+    engine::SdlEventTranslator events;
+    updateSizes(window, renderer, events);
+    auto world = std::make_unique<engine::World>();
+    world->addSubsystem(std::make_unique<engine::RenderSystem>(renderer));
+    // MERGE (audio): enable when src/engine/audio/audio_output.hpp is in the tree:
+    // engine::setAudioOutput(engine::AudioOutput::Device);
+    if (!prepareWorld(*world, o)) return 2;
+
+    auto& queue = engine::PlatformEventQueue::global();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double dt = 1.0 / 60;
+    long long frames = 0;
+    int status = 0;
+    bool running = true;
+    engine::clearQuitRequest();
+    while (running) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (ev.type == SDL_QUIT) running = false;
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+                (ev.key.keysym.sym == SDLK_F11 ||
+                 (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT) != 0))) {
+                toggleFullscreen(window);
+                continue;
+            }
+            events.translate(ev, queue);
+        }
+        updateSizes(window, renderer, events);
+        world->runFrame(static_cast<float>(dt));  // draws the frame in its last step
+        ++frames;
+        if (!o.screenshot.empty() && o.frames >= 0 && frames == o.frames) {
+            std::string error;
+            if (!engine::saveRendererPng(renderer, o.screenshot, error)) {
+                std::fprintf(stderr, "burstrunner: %s\n", error.c_str());
+                status = 1;
+            }
+        }
+        SDL_RenderPresent(renderer);
+        if (o.frames >= 0 && frames >= o.frames) running = false;
+        if (engine::quitRequested()) running = false;
+
+        const bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+        double floor = hidden ? 1.0 / 30 : (vsync ? 0 : kMinFrameTime);
+        if (spent < floor) SDL_Delay(static_cast<Uint32>((floor - spent) * 1000.0));
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<double>(now - last) / freq;
+        last = now;
+        if (!(dt > 0)) dt = 0;
+        if (dt > kMaxFrameTime) dt = kMaxFrameTime;
+    }
+    std::printf("%s\n", summaryLine(*world, frames).c_str());
+    world.reset();  // its textures go before the renderer
+    return status;
+}
+
+}  // namespace
+
+int runWindowed(const Options& o) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "burstrunner: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Burst Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                          o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "burstrunner: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 240);
+    bool vsync = false;
+    SDL_Renderer* renderer = createRenderer(window, vsync);
+    if (!renderer) {
+        std::fprintf(stderr, "burstrunner: cannot draw in the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    engine::LinkOpener previous = engine::setLinkOpener(&engine::openWithSystem);
+    int status = runLoop(window, renderer, vsync, o);
+    engine::setLinkOpener(std::move(previous));
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
 }  // namespace app
