@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Component::~Component() { HandleTable::components().release(handle_); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 World& Component::world() const { return *owner_->world(); }

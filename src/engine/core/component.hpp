@@ -29,7 +29,8 @@ struct ComponentType;
 class Component {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    // Releases the handle, so references to a removed component read as empty.
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
