@@ -1,16 +1,13 @@
 // Controller files: every mistake is an error naming the file, the place and the problem.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "anim_test_support.hpp"
 #include "engine/anim/anim_cache.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_loader.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "support/temp_assets.hpp"
 
 namespace {
 
@@ -29,29 +26,11 @@ std::string errorsOf(const std::string& text) {
     return all;
 }
 
-// Writes files under a fresh asset folder and points the engine at it for the test's life.
-class TempAssets {
+// Controllers of the real folder stay cached otherwise.
+class TempAssets : public testing_support::TempAssets {
 public:
-    TempAssets() : root_(std::filesystem::temp_directory_path() / ("burst_anim_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(root_);
-        previous_ = engine::assetRoot();
-        engine::setAssetRoot(root_.string());
-        engine::clearAnimControllerCache();
-    }
-    ~TempAssets() {
-        engine::setAssetRoot(previous_);
-        engine::clearAnimControllerCache();
-        std::filesystem::remove_all(root_);
-    }
-    void write(const std::string& rel, const std::string& text) {
-        auto p = root_ / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << text;
-    }
-
-private:
-    std::filesystem::path root_;
-    std::string previous_;
+    TempAssets() : testing_support::TempAssets("anim") { engine::clearAnimControllerCache(); }
+    ~TempAssets() { engine::clearAnimControllerCache(); }
 };
 
 }  // namespace

@@ -57,15 +57,17 @@ std::string DataReader::describe(const json& v) {
     return std::string(v.type_name()) + " " + s;
 }
 
-void DataReader::checkKeys(const json& obj, const std::string& where, std::initializer_list<const char*> known) {
+void DataReader::checkKeys(const json& obj, const std::string& where, std::initializer_list<const char*> known,
+                           std::initializer_list<const char*> more) {
     if (!obj.is_object()) return;
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         const std::string& k = it.key();
         if (!k.empty() && k[0] == '_') continue;
-        bool found = std::any_of(known.begin(), known.end(), [&](const char* n) { return k == n; });
-        if (found) continue;
+        auto is = [&](const char* n) { return k == n; };
+        if (std::any_of(known.begin(), known.end(), is) || std::any_of(more.begin(), more.end(), is)) continue;
         std::string list;
         for (const char* n : known) list += std::string(list.empty() ? "" : ", ") + n;
+        for (const char* n : more) list += std::string(list.empty() ? "" : ", ") + n;
         error(join(where, k), "unknown key \"" + k + "\" (known: " + list + ")");
     }
 }

@@ -26,7 +26,9 @@ public:
     void error(const std::string& where, const std::string& what);
 
     // Reports keys of `obj` outside `known` (keys starting with '_' are comments).
-    void checkKeys(const json& obj, const std::string& where, std::initializer_list<const char*> known);
+    // `more` extends `known` for formats that share a group of keys.
+    void checkKeys(const json& obj, const std::string& where, std::initializer_list<const char*> known,
+                   std::initializer_list<const char*> more = {});
 
     // Typed reads of `obj[key]`. Absent keys leave `out` unchanged and report only when
     // `required`. Numbers outside [lo, hi] are errors. Each returns true if a value was read.
