@@ -1,5 +1,5 @@
 // Load time of the sounds: every recipe under assets/sounds read, checked and synthesised
-// from scratch, and one music loop alone. Reports milliseconds and seconds of audio made.
+// from scratch (what a windowed start pays), and one music loop and one effect alone. Reports milliseconds and seconds of audio made.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/sound_bank.hpp"
@@ -17,7 +17,7 @@ void BM_LoadAllSounds(benchmark::State& state) {
             std::string error;
             engine::SoundClipPtr c = engine::findSound(n, error);
             if (!c) state.SkipWithError(error.c_str());
-            else audioSeconds += c->seconds();
+            else audioSeconds += static_cast<double>(c->samples().size()) / c->sampleRate();
         }
     }
     state.counters["sounds"] = static_cast<double>(names.size());
@@ -29,7 +29,7 @@ void BM_LoadOneMusicLoop(benchmark::State& state) {
     for (auto _ : state) {
         engine::clearSoundCache();
         std::string error;
-        benchmark::DoNotOptimize(engine::findSound("music_boss", error));
+        benchmark::DoNotOptimize(engine::findSound("music_boss", error)->samples().data());
     }
 }
 BENCHMARK(BM_LoadOneMusicLoop)->Unit(benchmark::kMillisecond);
@@ -38,7 +38,7 @@ void BM_LoadOneEffect(benchmark::State& state) {
     for (auto _ : state) {
         engine::clearSoundCache();
         std::string error;
-        benchmark::DoNotOptimize(engine::findSound("sfx_enemy_death", error));
+        benchmark::DoNotOptimize(engine::findSound("sfx_enemy_death", error)->samples().data());
     }
 }
 BENCHMARK(BM_LoadOneEffect)->Unit(benchmark::kMicrosecond);

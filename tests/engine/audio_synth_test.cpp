@@ -39,21 +39,23 @@ double pitchOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t
 TEST(AudioSynth, EffectHasTheLengthOfItsEnvelopeAndIsAudible) {
     auto c = make(R"({"wave": "square", "pitch": 440, "attack": 0.01, "decay": 0.04, "sustain": 0.5, "hold": 0.2, "release": 0.05})");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->sampleRate, 22050);
-    EXPECT_EQ(c->samples.size(), static_cast<std::size_t>(0.3 * 22050 + 0.5));
+    EXPECT_EQ(c->sampleRate(), 22050);
+    EXPECT_FALSE(c->synthesised());  // known length, nothing made yet
+    EXPECT_EQ(c->sampleCount(), static_cast<std::size_t>(0.3 * 22050 + 0.5));
+    EXPECT_EQ(c->samples().size(), c->sampleCount());
     EXPECT_NEAR(c->seconds(), 0.3f, 1e-3f);
-    EXPECT_GT(rms(c->samples, 2205, 4410), 0.2);      // sustaining
-    EXPECT_LT(std::abs(c->samples.front()), 200);     // starts from silence (attack)
-    EXPECT_LT(std::abs(c->samples.back()), 200);      // and fades out (release)
-    EXPECT_EQ(c->samples, make(R"({"wave": "square", "pitch": 440, "attack": 0.01, "decay": 0.04, "sustain": 0.5, "hold": 0.2, "release": 0.05})")->samples);
+    EXPECT_GT(rms(c->samples(), 2205, 4410), 0.2);      // sustaining
+    EXPECT_LT(std::abs(c->samples().front()), 200);     // starts from silence (attack)
+    EXPECT_LT(std::abs(c->samples().back()), 200);      // and fades out (release)
+    EXPECT_EQ(c->samples(), make(R"({"wave": "square", "pitch": 440, "attack": 0.01, "decay": 0.04, "sustain": 0.5, "hold": 0.2, "release": 0.05})")->samples());
 }
 
 TEST(AudioSynth, PitchAndSlideAreWhatTheRecipeSays) {
     auto flat = make(R"({"wave": "sine", "pitch": 440, "attack": 0.01, "sustain": 1, "hold": 1, "release": 0.01})");
-    EXPECT_NEAR(pitchOf(flat->samples, 2205, 20000), 440, 3);
+    EXPECT_NEAR(pitchOf(flat->samples(), 2205, 20000), 440, 3);
     auto slide = make(R"({"wave": "sine", "pitch": 220, "slide": 12, "slideTime": 0.5, "attack": 0.01, "sustain": 1, "hold": 1, "release": 0.01})");
-    EXPECT_NEAR(pitchOf(slide->samples, 12000, 20000), 440, 3);  // an octave up once the slide is done
-    EXPECT_LT(pitchOf(slide->samples, 200, 2200), 240);
+    EXPECT_NEAR(pitchOf(slide->samples(), 12000, 20000), 440, 3);  // an octave up once the slide is done
+    EXPECT_LT(pitchOf(slide->samples(), 200, 2200), 240);
 }
 
 TEST(AudioSynth, MusicLoopLastsItsBeatsAndWrapsItsTail) {
@@ -62,12 +64,12 @@ TEST(AudioSynth, MusicLoopLastsItsBeatsAndWrapsItsTail) {
         {"wave": "triangle", "step": 0.5, "release": 0.2, "sustain": 0.8, "notes": "- C4 - A4"},
         {"wave": "noise", "step": 1, "decay": 0.05, "sustain": 0, "notes": "C7 -"}]})");
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->music);
-    EXPECT_EQ(c->samples.size(), 22050u);
-    EXPECT_GT(rms(c->samples, 0, 1000), 0.01);       // the wrapped release of A4 (and the hat)
-    EXPECT_GT(rms(c->samples, 6000, 10000), 0.1);    // C4
-    EXPECT_LT(rms(c->samples, 15600, 16500), 0.01);  // the rest, once C4's 0.2 s release has ended
-    EXPECT_GT(rms(c->samples, 17000, 21000), 0.1);   // A4
+    EXPECT_TRUE(c->music());
+    EXPECT_EQ(c->samples().size(), 22050u);
+    EXPECT_GT(rms(c->samples(), 0, 1000), 0.01);       // the wrapped release of A4 (and the hat)
+    EXPECT_GT(rms(c->samples(), 6000, 10000), 0.1);    // C4
+    EXPECT_LT(rms(c->samples(), 15600, 16500), 0.01);  // the rest, once C4's 0.2 s release has ended
+    EXPECT_GT(rms(c->samples(), 17000, 21000), 0.1);   // A4
 }
 
 TEST(AudioSynth, NoteNames) {
@@ -127,8 +129,8 @@ TEST(AudioSynth, ShippedSoundsLoadAndMusicLoopsAreFewBarLoops) {
         std::string error;
         engine::SoundClipPtr c = engine::findSound(n, error);
         ASSERT_NE(c, nullptr) << error;
-        EXPECT_GT(rms(c->samples, 0, c->samples.size()), 0.02) << n;
-        if (c->music) {
+        EXPECT_GT(rms(c->samples(), 0, c->samples().size()), 0.02) << n;
+        if (c->music()) {
             EXPECT_GE(c->seconds(), 8.0f) << n;
             EXPECT_LE(c->seconds(), 16.0f) << n;
         } else {

@@ -64,17 +64,18 @@ MixerAudioBackend::~MixerAudioBackend() {
 void MixerAudioBackend::prepare(const SoundClip& clip) { chunkFor(clip); }
 
 Mix_Chunk* MixerAudioBackend::chunkFor(const SoundClip& clip) {
-    auto it = chunks_.find(clip.id);
+    auto it = chunks_.find(clip.id());
     if (it != chunks_.end()) return it->second.chunk;
-    Chunk& c = chunks_[clip.id];
-    if (clip.samples.empty()) return nullptr;
-    const auto* src = reinterpret_cast<const unsigned char*>(clip.samples.data());
-    const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
-    if (rate_ == clip.sampleRate && format_ == AUDIO_S16SYS && outChannels_ == 1) {
+    Chunk& c = chunks_[clip.id()];
+    const std::vector<std::int16_t>& samples = clip.samples();
+    if (samples.empty()) return nullptr;
+    const auto* src = reinterpret_cast<const unsigned char*>(samples.data());
+    const std::size_t bytes = samples.size() * sizeof(std::int16_t);
+    if (rate_ == clip.sampleRate() && format_ == AUDIO_S16SYS && outChannels_ == 1) {
         c.data.assign(src, src + bytes);
     } else {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(outChannels_), rate_) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate(), format_, static_cast<Uint8>(outChannels_), rate_) < 0) {
             return nullptr;
         }
         c.data.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));

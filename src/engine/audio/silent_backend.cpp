@@ -28,7 +28,7 @@ VoiceId SilentAudioBackend::start(const PlayRequest& r) {
     if (!r.clip) return 0;
     AudioRecord rec;
     rec.kind = r.kind;
-    rec.clip = r.clip->name;
+    rec.clip = r.clip->name();
     rec.source = r.object ? r.object->path() : std::string();
     rec.volume = r.volume;
     rec.volumeScale = r.volumeScale;

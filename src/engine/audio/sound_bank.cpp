@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/audio/sound_recipe.hpp"
-#include "engine/audio/synth.hpp"
 #include "engine/core/assets.hpp"
 
 namespace engine {
@@ -31,13 +30,7 @@ SoundClipPtr soundFromText(const std::string& name, const std::string& label, co
         for (const auto& e : errors) error += (error.empty() ? "" : "\n") + e;
         return nullptr;
     }
-    auto clip = std::make_shared<SoundClip>();
-    clip->name = name;
-    clip->sampleRate = SoundRecipe::kSampleRate;
-    clip->music = recipe.music;
-    clip->samples = synthesise(recipe);
-    clip->id = nextId();
-    return clip;
+    return std::make_shared<SoundClip>(std::move(recipe), nextId());
 }
 
 SoundClipPtr findSound(const std::string& name, std::string& error) {

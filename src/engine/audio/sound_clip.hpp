@@ -1,20 +1,37 @@
 #pragma once
-// A synthesised sound: 16-bit mono samples at SoundRecipe::kSampleRate. Immutable once made
-// and shared; the `id` tells clips apart even when one is freed and another made at its address.
+// A sound made from its recipe: 16-bit mono samples at SoundRecipe::kSampleRate. Its length
+// is known from the recipe alone; the samples are synthesised the first time something asks
+// for them (the device back end, when a scene that uses the sound loads), so silent runs and
+// checks never pay for synthesis. Shared and unchanged once made; `id` tells clips apart even
+// when one is freed and another made at its address.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_recipe.hpp"
+
 namespace engine {
 
-struct SoundClip {
-    std::string name;
-    int sampleRate = 22050;
-    std::vector<std::int16_t> samples;
-    bool music = false;
-    std::uint64_t id = 0;
-    float seconds() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0; }
+class SoundClip {
+public:
+    SoundClip(SoundRecipe recipe, std::uint64_t id);
+
+    const std::string& name() const { return recipe_.name; }
+    bool music() const { return recipe_.music; }
+    int sampleRate() const { return SoundRecipe::kSampleRate; }
+    std::uint64_t id() const { return id_; }
+    std::size_t sampleCount() const { return count_; }
+    float seconds() const { return static_cast<float>(count_) / static_cast<float>(SoundRecipe::kSampleRate); }
+    const std::vector<std::int16_t>& samples() const;
+    bool synthesised() const { return made_; }
+
+private:
+    SoundRecipe recipe_;
+    std::uint64_t id_;
+    std::size_t count_;
+    mutable std::vector<std::int16_t> samples_;
+    mutable bool made_ = false;
 };
 
 using SoundClipPtr = std::shared_ptr<const SoundClip>;

@@ -92,9 +92,12 @@ std::vector<std::int16_t> finish(std::vector<float>& mix) {
 
 }  // namespace
 
+std::size_t sampleCount(const SoundRecipe& recipe) {
+    return static_cast<std::size_t>(std::lround(std::max(static_cast<double>(recipe.seconds()), 0.0) * kRate));
+}
+
 std::vector<std::int16_t> synthesise(const SoundRecipe& recipe) {
-    const double seconds = recipe.seconds();
-    std::vector<float> mix(static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * kRate)), 0.0f);
+    std::vector<float> mix(sampleCount(recipe), 0.0f);
     std::uint32_t seed = 0x2545F491u;
     if (!recipe.music) {
         for (const EffectLayer& l : recipe.layers) {

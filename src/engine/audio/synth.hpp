@@ -9,5 +9,7 @@
 namespace engine {
 
 std::vector<std::int16_t> synthesise(const SoundRecipe& recipe);
+// How many samples synthesise() makes of the recipe, without making them.
+std::size_t sampleCount(const SoundRecipe& recipe);
 
 }  // namespace engine
