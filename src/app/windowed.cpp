@@ -8,6 +8,7 @@
 
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "engine/audio/audio_output.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/platform_events.hpp"
 #include "engine/platform/app_services.hpp"
@@ -53,8 +54,8 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Option
     updateSizes(window, renderer, events);
     auto world = std::make_unique<engine::World>();
     world->addSubsystem(std::make_unique<engine::RenderSystem>(renderer));
-    // MERGE (audio): enable when src/engine/audio/audio_output.hpp is in the tree:
-    // engine::setAudioOutput(engine::AudioOutput::Device);
+
+    engine::setAudioOutput(engine::AudioOutput::Device);
     if (!prepareWorld(*world, o)) return 2;
 
     auto& queue = engine::PlatformEventQueue::global();
