@@ -46,6 +46,7 @@ public:
     void pointerMoved(HolderId who, Vec2 screen) override;
     void release(HolderId who, bool click) override;
     void drag(HolderId who, Vec2 screen) override;
+    bool isDragging() const override { return owner_ != 0; }
 
     // Set by the layout: where the slider was drawn (screen pixels).
     void setLayoutRect(const RectF& r) { layoutRect_ = r; }
