@@ -28,12 +28,13 @@ std::string stripComment(const std::string& s) {
     return s;
 }
 
-// Splits off the first word; `rest` keeps the remainder trimmed.
+// Splits off the first word; `rest` (which may be `s` itself) keeps the remainder trimmed.
 std::string firstWord(const std::string& s, std::string& rest) {
     std::size_t i = 0;
     while (i < s.size() && !blank(s[i])) ++i;
+    std::string word = s.substr(0, i);
     rest = trim(s.substr(i));
-    return s.substr(0, i);
+    return word;
 }
 
 bool parseWhole(const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
