@@ -11,6 +11,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace app {
 
@@ -29,7 +30,7 @@ bool prepareWorld(engine::World& world, const Options& o) {
         return false;
     }
     // Before the scene: the back key and focus reach scenes without any interface too.
-    world.ensureSubsystem<engine::InputSystem>();
+    engine::UiSystem::ensure(world);
     bool loaded = false;
     world.onFatal = [](const std::string& msg) {
         std::fprintf(stderr, "burstrunner: %s\n", msg.c_str());

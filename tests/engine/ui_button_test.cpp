@@ -255,3 +255,32 @@ TEST_F(UiButton, ABrokenBindingIsLoggedOnceAndTheOthersStillRun) {
     EXPECT_EQ(log.countContaining("has an operation \"Button.Click\""), 1);
     EXPECT_TRUE(log.contains("scene \"test.json\": object \"Canvas/Save\", Button.onClick[0]"));
 }
+
+namespace {
+struct LateSubsystem : engine::Subsystem {
+    int frames = 0;
+    void frameBegin(engine::World&) override { ++frames; }
+};
+class LateUser : public engine::Component {
+public:
+    void awake() override { world().ensureSubsystem<LateSubsystem>(); }
+};
+class Spawner : public engine::Component {
+public:
+    void Spawn() { world().createObject("Late")->addComponent<LateUser>(); }
+};
+const auto regLate = engine::registerComponent<LateUser>("UiButtonLateUser");
+const auto regSpawner = engine::registerComponent<Spawner>("UiButtonSpawner").op<&Spawner::Spawn>("Spawn");
+}  // namespace
+
+TEST_F(UiButton, AHandlerMayCreateTheFirstObjectThatNeedsANewSubsystem) {
+    TestWorld w;
+    w.load(canvas(R"({"name": "Spawn", "components": [{"type": "UiButtonSpawner"}, {"type": "Button",
+                       "onClick": [{"target": ".", "op": "Spawn"}]}]})"));
+    w.step();
+    down(1, {960, 540});
+    up(1, {960, 540});
+    w.step(3);
+    ASSERT_TRUE(w.subsystem<LateSubsystem>());
+    EXPECT_EQ(w.subsystem<LateSubsystem>()->frames, 3) << "from the frame it appeared in on";
+}

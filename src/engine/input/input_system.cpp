@@ -29,8 +29,10 @@ void reportInput(const Component& widget, InputEvent::Kind kind, float value) {
 
 InputSystem::InputSystem() {
     std::vector<std::string> problems;
-    bindings_ = KeyBindings::load(problems);
-    for (const auto& p : problems) logError(p);
+    bool missing = false;
+    bindings_ = KeyBindings::load(problems, &missing);
+    // Without the file the game still plays by touch; a broken file is a mistake to fix.
+    for (const auto& p : problems) log(missing ? LogLevel::Warning : LogLevel::Error, p);
 }
 
 void InputSystem::setKeyBindings(KeyBindings bindings) {

@@ -74,9 +74,11 @@ KeyBindings KeyBindings::parse(const std::string& label, const std::string& text
     return out;
 }
 
-KeyBindings KeyBindings::load(std::vector<std::string>& problems) {
+KeyBindings KeyBindings::load(std::vector<std::string>& problems, bool* missing) {
     std::string text, why;
+    if (missing) *missing = false;
     if (!readAssetFile(kPath, text, why)) {
+        if (missing) *missing = true;
         problems.push_back(std::string(kPath) + ": " + why + "; keys and gamepad buttons do nothing");
         return KeyBindings();
     }

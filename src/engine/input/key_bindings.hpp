@@ -20,8 +20,8 @@ class KeyBindings {
 public:
     // Problems are appended as "FILE: /keys/NAME: what"; good entries are kept.
     static KeyBindings parse(const std::string& label, const std::string& jsonText, std::vector<std::string>& problems);
-    // assets/config/input.json; a missing file gives no bindings and one problem.
-    static KeyBindings load(std::vector<std::string>& problems);
+    // assets/config/input.json; a missing file gives no bindings and sets `missing`.
+    static KeyBindings load(std::vector<std::string>& problems, bool* missing = nullptr);
     static const char* kPath;
 
     // False (leaving the table as it was) when the key is bound already.
