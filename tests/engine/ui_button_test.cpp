@@ -284,3 +284,31 @@ TEST_F(UiButton, AHandlerMayCreateTheFirstObjectThatNeedsANewSubsystem) {
     ASSERT_TRUE(w.subsystem<LateSubsystem>());
     EXPECT_EQ(w.subsystem<LateSubsystem>()->frames, 3) << "from the frame it appeared in on";
 }
+
+TEST_F(UiButton, ARemovedButtonLetsGoOfTargetsThatStayButNotOfThoseRemovedWithIt) {
+    TestWorld w;
+    auto held = [](const char* target) {
+        return std::string(R"({"name": "Hold", "components": [{"type": "Button", "onPointerDown": [{"target": ")") + target +
+               R"(", "op": "Down"}], "onPointerUp": [{"target": ")" + target + R"(", "op": "Up"}]}]})";
+    };
+    w.load(R"({"objects": [{"name": "Player", "components": [{"type": "ButtonProbe"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" + held("Player") + R"(]}]})");
+    w.step();
+    down(1, {960, 540});
+    w.step();
+    w.destroy(w.find("Canvas"));
+    w.step();
+    EXPECT_EQ(take(), (Lines{"Player.Down", "Player.Up"}));
+
+    // Leaving the scene while a button is held calls nothing that is being torn down.
+    w.load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" + held("Canvas/Probe") +
+           R"(, {"name": "Probe", "components": [{"type": "ButtonProbe"}]}]}]})");
+    w.step();
+    up(1, {960, 540});
+    down(1, {960, 540});
+    w.step();
+    EXPECT_EQ(take(), (Lines{"Probe.Down"}));
+    w.load(R"({"objects": []})");
+    w.step();
+    EXPECT_EQ(take(), Lines{});
+}

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// References to a removed component read as empty from here on, never as a dangling pointer.
+Component::~Component() { HandleTable::components().release(handle_); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 World& Component::world() const { return *owner_->world(); }

@@ -20,8 +20,7 @@ void Button::awake() { UiSystem::ensure(world()); }
 void Button::onDisable() {
     if (holders_.empty()) return;
     holders_.clear();
-    // A removed button's scene is going away; there is nobody left to tell.
-    if (!gameObject().isDestroyed()) invokeBindings(onPointerUp, *this, "onPointerUp");
+    invokeBindings(onPointerUp, *this, "onPointerUp", true);
 }
 
 void Button::press(HolderId who, Vec2) {

@@ -3,8 +3,8 @@
 // finger lifts over the button, onClick. Several fingers and keys may hold it; it goes down with
 // the first and up with the last. A finger sliding onto it presses it, sliding off releases it.
 // hitPadding (canvas units) widens the touch area beyond the picture on every side.
-// Hidden or switched off while held, it is released at once (up, no click), so a move button
-// hidden by a pause does not leave the player running.
+// Hidden, switched off or removed while held, it is released at once (up, no click), so a move
+// button hidden by a pause does not leave the player running; targets removed with it are skipped.
 #include <vector>
 
 #include "engine/core/component.hpp"

@@ -19,7 +19,7 @@ void ScrollRect::awake() { UiSystem::ensure(world()); }
 void ScrollRect::onDisable() {
     if (!dragging_) return;
     dragging_ = false;
-    if (!gameObject().isDestroyed()) invokeBindings(onEndDrag, *this, "onEndDrag");
+    invokeBindings(onEndDrag, *this, "onEndDrag", true);
 }
 
 void ScrollRect::beginDrag(HolderId who, Vec2 screen) {

@@ -84,13 +84,15 @@ bool offersOperation(const GameObject& go, const std::string& op) {
     return false;
 }
 
-void invokeBindings(const std::vector<UiBinding>& bindings, const Component& owner, const char* field) {
+void invokeBindings(const std::vector<UiBinding>& bindings, const Component& owner, const char* field,
+                    bool liveTargetsOnly) {
     if (!owner.hasWorld()) return;
     World& world = owner.world();
     // Index loop: a handler may change the list it was called from.
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const UiBinding& b = bindings[i];
         GameObject* target = b.target.get();
+        if (target && liveTargetsOnly && target->isDestroyed()) continue;
         if (target && world.callOperation(*target, b.op) > 0) continue;
         std::string where = "scene \"" + sceneOf(owner) + "\": object \"" + owner.gameObject().path() + "\", " +
                             owner.type().name + "." + field + "[" + std::to_string(i) + "]: ";

@@ -23,7 +23,10 @@ struct FieldTraits<UiBinding> {
 // Calls every binding in order on the components of its target. A removed target or an
 // operation that no component of the target offers is a fault of the scene: logged once,
 // naming the scene, the object, the component and the field, and skipped.
-void invokeBindings(const std::vector<UiBinding>& bindings, const Component& owner, const char* field);
+// With `liveTargetsOnly`, targets already marked for removal are skipped silently (a widget
+// letting go while its scene is torn down must not call into objects being destroyed).
+void invokeBindings(const std::vector<UiBinding>& bindings, const Component& owner, const char* field,
+                    bool liveTargetsOnly = false);
 
 // Whether some component of `go` registers `op` ("Op" or "Type.Op").
 bool offersOperation(const GameObject& go, const std::string& op);

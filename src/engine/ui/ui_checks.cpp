@@ -33,8 +33,13 @@ void checkUi(const std::string& label, const std::vector<GameObject*>& objects, 
         for (const auto& c : go->components()) {
             checkBindings(label, *go, *c, problems);
             std::string where = label + ": object \"" + go->path() + "\", " + c->type().name + ": ";
-            if (auto* s = dynamic_cast<const ScrollRect*>(c.get()); s && !s->content) {
-                problems.push_back(where + "a scroll view needs a \"content\" object to move");
+            if (auto* s = dynamic_cast<const ScrollRect*>(c.get())) {
+                const GameObject* content = s->content.get();
+                if (!content) {
+                    problems.push_back(where + "a scroll view needs a \"content\" object to move");
+                } else if (content == go || !content->transform().isChildOf(*go)) {
+                    problems.push_back(where + "its content \"" + content->path() + "\" must lie inside the scroll view");
+                }
             }
             if (auto* s = dynamic_cast<const Slider*>(c.get()); s && !(s->maxValue > s->minValue)) {
                 problems.push_back(where + "maxValue must be greater than minValue");
