@@ -107,8 +107,8 @@ TEST_F(UiWidgets, ASliderTakesItsValueFromTheFingerAndTellsItsHandler) {
     EXPECT_EQ(slider->value, 10);
     EXPECT_EQ(seenBy(w, "Settings").size(), 3u) << "10 was already announced";
     slider->setValue(2);
-    testing_support::RecordingPainter p;
-    p.capture(w);
+    // Laid out at the end of every frame even with nothing drawn, as in a headless run.
+    w.step();
     auto* fill = w.find("Fill")->getComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(fill->anchorMax.x, 0.2f);
     EXPECT_NEAR(fill->screenRect().w, 200, 0.01f);

@@ -89,6 +89,8 @@ const UiLayout& UiSystem::inputLayout(World& world) {
     return layout_;
 }
 
+void UiSystem::render(World&) { layout(); }
+
 void UiSystem::pointerDown(World& world, int id, Vec2 p) { router_.down(inputLayout(world), id, p); }
 void UiSystem::pointerMove(World& world, int id, Vec2 p) { router_.move(inputLayout(world), id, p); }
 void UiSystem::pointerUp(World& world, int id, Vec2 p) { router_.up(inputLayout(world), id, p); }

@@ -47,6 +47,9 @@ public:
     std::size_t pointersDown() const { return router_.activeCount(); }
 
     void draw(Painter& painter);
+    // Lays out at the end of every frame, drawn or not, so screen rectangles and slider fills
+    // read by code are as current in a headless run as on screen.
+    void render(World& world) override;
 
     // Canvases in draw order.
     const std::vector<Canvas*>& canvases();
