@@ -185,7 +185,7 @@ void World::destroyNow(GameObject& root) {
         for (const auto& c : go->components_) c->destroyed_ = true;
     }
     for (GameObject* go : doomed) {
-        for (auto& s : subsystems_) s->objectDestroyed(*this, *go);
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->objectDestroyed(*this, *go);
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             if (c.live_) {
@@ -283,7 +283,7 @@ bool World::replaceScene(const std::string& name, BuiltHierarchy built) {
     activeScene_ = name;
     fixedAccumulator_ = 0;
     adopt(std::move(built.objects), built.roots);
-    for (auto& s : subsystems_) s->sceneLoaded(*this);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->sceneLoaded(*this);
     return true;
 }
 
@@ -348,7 +348,7 @@ void World::fixedPhase() {
             Component* c = components_[i];
             if (c->live_ && c->started_ && !c->destroyed_) c->fixedUpdate();
         }
-        for (auto& s : subsystems_) s->fixedStep(*this, dt);
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->fixedStep(*this, dt);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
     }
@@ -365,8 +365,10 @@ void World::runFrame(float unscaledDt) {
     time_.realtimeSinceStartup += unscaledDt;
     ++time_.frameCount;
 
-    for (auto& s : subsystems_) s->frameBegin(*this);                 // 1
-    for (auto& s : subsystems_) s->deliverQueued(*this);              // 2
+    // Index loops: a hook may bring a new subsystem to life (a handler creating the first object
+    // that needs one), which may move the list.
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->frameBegin(*this);     // 1
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->deliverQueued(*this);  // 2
     runPendingStarts();                                               // 3
     fixedPhase();                                                     // 4
     {                                                                 // 5
@@ -377,7 +379,7 @@ void World::runFrame(float unscaledDt) {
         }
     }
     scheduler_.runDue(time_.time);                                    // 6
-    for (auto& s : subsystems_) s->animate(*this, time_.deltaTime);   // 7
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->animate(*this, time_.deltaTime);  // 7
     processDestroys();                                                // 8
     if (hasPendingScene_) {
         hasPendingScene_ = false;
@@ -391,7 +393,7 @@ void World::runFrame(float unscaledDt) {
             if (c->live_ && !c->destroyed_) c->onGui();
         }
     }
-    for (auto& s : subsystems_) s->render(*this);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
 }
 
 std::string World::describeState() const {

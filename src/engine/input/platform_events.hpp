@@ -34,7 +34,14 @@ public:
         out.swap(events_);
         return out;
     }
+    // The same, into `out` (emptied first), trading buffers so that draining every frame
+    // allocates nothing once both have grown.
+    void drainInto(std::vector<PlatformEvent>& out) {
+        out.clear();
+        out.swap(events_);
+    }
     bool empty() const { return events_.empty(); }
+    void clear() { events_.clear(); }
 
     static PlatformEventQueue& global();
 
