@@ -10,6 +10,7 @@
 #include "app/options.hpp"
 #include "engine/audio/audio_output.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/input/platform_events.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/screen.hpp"
@@ -57,6 +58,14 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Option
 
     engine::setAudioOutput(engine::AudioOutput::Device);
     if (!prepareWorld(*world, o)) return 2;
+    engine::InputSystem& input = world->ensureSubsystem<engine::InputSystem>();
+    if (!o.recordScript.empty()) {
+        std::string why;
+        if (!input.startRecording(*world, o.recordScript, o.seed, why)) {
+            std::fprintf(stderr, "burstrunner: %s\n", why.c_str());
+            return 2;
+        }
+    }
 
     auto& queue = engine::PlatformEventQueue::global();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -102,6 +111,7 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Option
         if (!(dt > 0)) dt = 0;
         if (dt > kMaxFrameTime) dt = kMaxFrameTime;
     }
+    input.stopRecording();
     std::printf("%s\n", summaryLine(*world, frames).c_str());
     world.reset();  // its textures go before the renderer
     return status;
