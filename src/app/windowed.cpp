@@ -10,7 +10,7 @@
 #include "app/options.hpp"
 #include "engine/audio/audio_output.hpp"
 #include "engine/core/world.hpp"
-#include "engine/input/input.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/input/platform_events.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/screen.hpp"
