@@ -1,0 +1,577 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/collider_shapes.hpp"
+#include "engine/physics/contact_pairs.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+
+namespace engine {
+
+// Box2D asks this before it makes a contact. Triggers are left to the engine's own overlap
+// pass, so Box2D spends nothing on them; solid pairs follow the layer matrix.
+class ContactGate : public b2ContactFilter {
+public:
+    explicit ContactGate(const CollisionMatrix& m) : matrix_(m) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        auto* ca = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
+        auto* cb = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+        if (!ca || !cb) return true;
+        return matrix_.collides(ca->appliedLayer_, cb->appliedLayer_);
+    }
+
+private:
+    const CollisionMatrix& matrix_;
+};
+
+namespace {
+
+constexpr float kMaxCoordinate = 1e7f;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t w) {
+    h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+// Every transform from `go` up to the root, with its change count: equal keys, same pose.
+std::uint64_t chainKey(const GameObject& go, std::uint64_t& lineage) {
+    std::uint64_t h = 0x51afd7ed558ccd1dull, l = 0x2545f4914f6cdd1dull;
+    for (const GameObject* g = &go; g; g = g->parent()) {
+        auto ptr = reinterpret_cast<std::uintptr_t>(g);
+        h = mix(mix(h, ptr), g->transform().version());
+        l = mix(l, ptr);
+    }
+    return h;
+}
+
+// The transforms from a collider's object up to its body's owner (not included).
+std::uint64_t chainBetween(const GameObject& from, const GameObject& owner) {
+    std::uint64_t h = 0x9ae16a3b2f90404full;
+    const GameObject* g = &from;
+    for (; g && g != &owner; g = g->parent()) {
+        h = mix(mix(h, reinterpret_cast<std::uintptr_t>(g)), g->transform().version());
+    }
+    return g ? h : mix(h, 1);  // the owner is no longer above: surely a new home
+}
+
+bool usable(Vec3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < kMaxCoordinate &&
+           std::fabs(p.y) < kMaxCoordinate;
+}
+
+b2BodyType toBox2d(std::int32_t t) {
+    if (t == static_cast<std::int32_t>(BodyType::Static)) return b2_staticBody;
+    if (t == static_cast<std::int32_t>(BodyType::Kinematic)) return b2_kinematicBody;
+    return b2_dynamicBody;
+}
+
+float finiteOr(float v, float fallback, float lo, float hi) { return std::isfinite(v) ? clampf(v, lo, hi) : fallback; }
+
+template <class T>
+void swapRemove(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      matrix_(CollisionMatrix::fromConfig()) {
+    gate_ = std::make_unique<ContactGate>(matrix_);
+    pairs_ = std::make_unique<ContactPairs>(*this);
+    world_->SetContactFilter(gate_.get());
+    world_->SetAllowSleeping(false);
+    world_->SetAutoClearForces(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components are gone by now (objects go before subsystems); their bodies go with the b2World.
+    for (PhysicsBody* b : rigidBodies_) delete b;
+    for (PhysicsBody* b : implicitBodies_) delete b;
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+    if (std::isfinite(g.x) && std::isfinite(g.y)) world_->SetGravity({g.x, g.y});
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    matrix_.set(a, b, collide);
+    // Existing contacts between those layers are looked at again.
+    for (Collider2D* c : colliders_) {
+        if (c->appliedLayer_ != a && c->appliedLayer_ != b) continue;
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        markMoved(*c);
+    }
+}
+
+std::size_t PhysicsWorld::openPairCount() const { return pairs_->openCount(); }
+
+bool PhysicsWorld::isTouching(const Collider2D& a, const Collider2D& b) const { return pairs_->isTouching(a, b); }
+
+// ---------------------------------------------------------------- bodies and colliders
+
+PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
+    auto* b = new PhysicsBody;
+    b->owner = &owner;
+    b->rigidbody = rb;
+    Transform& t = owner.transform();
+    Vec3 p = t.position();
+    if (!usable(p)) p = {};
+    float deg = t.rotation().zDegrees();
+    if (!std::isfinite(deg)) deg = 0;
+    b2BodyDef def;
+    def.type = rb ? toBox2d(static_cast<std::int32_t>(rb->bodyType)) : b2_staticBody;
+    def.position.Set(p.x, p.y);
+    def.angle = deg * kDegToRad;
+    def.allowSleep = false;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(b);
+    if (rb) {
+        def.gravityScale = finiteOr(rb->gravityScale, 0, -1e4f, 1e4f);
+        def.fixedRotation = rb->freezeRotation;
+        def.linearDamping = finiteOr(rb->linearDamping, 0, 0, 1e6f);
+        def.angularDamping = finiteOr(rb->angularDamping, 0, 0, 1e6f);
+        def.linearVelocity.Set(rb->pendingVelocity_.x, rb->pendingVelocity_.y);
+        def.angularVelocity = rb->freezeRotation ? 0.0f : rb->pendingAngularVelocity_ * kDegToRad;
+        rb->pendingVelocity_ = {};
+        rb->pendingAngularVelocity_ = 0;
+        b->appliedType = static_cast<std::int32_t>(rb->bodyType);
+        b->appliedGravity = rb->gravityScale;
+        b->appliedMass = rb->mass;
+        b->appliedLinearDamping = rb->linearDamping;
+        b->appliedAngularDamping = rb->angularDamping;
+        b->appliedFreeze = rb->freezeRotation;
+    }
+    b->body = world_->CreateBody(&def);
+    b->chainKey = chainKey(owner, b->lineage);
+    b->position = {p.x, p.y};
+    b->angleDegrees = deg;
+    b->bodyAngle = def.angle;
+    b->scale = t.lossyScale();
+    auto& list = rb ? rigidBodies_ : implicitBodies_;
+    b->index = list.size();
+    list.push_back(b);
+    if (!rb) implicitByObject_[&owner] = b;
+    return b;
+}
+
+void PhysicsWorld::dropBody(PhysicsBody* b) {
+    world_->DestroyBody(b->body);
+    auto& list = b->rigidbody ? rigidBodies_ : implicitBodies_;
+    list[b->index] = list.back();
+    list[b->index]->index = b->index;
+    list.pop_back();
+    if (!b->rigidbody) implicitByObject_.erase(b->owner);
+    delete b;
+}
+
+PhysicsBody* PhysicsWorld::implicitBody(GameObject& go) {
+    auto it = implicitByObject_.find(&go);
+    return it != implicitByObject_.end() ? it->second : makeBody(go, nullptr);
+}
+
+PhysicsBody* PhysicsWorld::findHome(Collider2D& c) {
+    for (GameObject* g = &c.gameObject(); g; g = g->parent()) {
+        for (const auto& comp : g->components()) {
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_) return rb->body_;
+        }
+    }
+    return implicitBody(c.gameObject());
+}
+
+void PhysicsWorld::addBody(Rigidbody2D& rb) {
+    if (abandoned_ || rb.body_) return;
+    rb.body_ = makeBody(rb.gameObject(), &rb);
+    applyMass(*rb.body_);
+    rehomeSubtree(rb.gameObject());
+}
+
+void PhysicsWorld::removeBody(Rigidbody2D& rb) {
+    PhysicsBody* b = rb.body_;
+    if (!b) return;
+    // Colliders find their next body before the next step or query; often they are being
+    // switched off themselves right after.
+    for (Collider2D* c : b->colliders) {
+        c->fixtures_.clear();  // destroyed with the body
+        c->body_ = nullptr;
+        if (!c->awaitingHome_) {
+            c->awaitingHome_ = true;
+            awaitingHome_.push_back(c);
+        }
+    }
+    b->colliders.clear();
+    rb.body_ = nullptr;
+    dropBody(b);
+}
+
+void PhysicsWorld::rehomeSubtree(GameObject& go) {
+    for (const auto& comp : go.components()) {
+        if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->serial_ && !c->awaitingHome_) home(*c);
+    }
+    for (GameObject* child : go.transform().children()) rehomeSubtree(*child);
+}
+
+void PhysicsWorld::addCollider(Collider2D& c) {
+    if (abandoned_ || c.serial_) return;
+    c.serial_ = nextSerial_++;
+    c.index_ = colliders_.size();
+    colliders_.push_back(&c);
+    home(c);
+}
+
+void PhysicsWorld::removeCollider(Collider2D& c) {
+    if (!c.serial_) return;
+    if (c.awaitingHome_) {
+        c.awaitingHome_ = false;
+        swapRemove(awaitingHome_, &c);
+    }
+    if (c.listedStep_ == step_) {
+        moved_.erase(std::remove(moved_.begin(), moved_.end(), &c), moved_.end());
+    }
+    c.listedStep_ = 0;
+    detach(c);
+    colliders_[c.index_] = colliders_.back();
+    colliders_[c.index_]->index_ = c.index_;
+    colliders_.pop_back();
+    c.serial_ = 0;
+    // Last: the exits run game code, which may even switch this collider on again.
+    pairs_->endPairsOf(c);
+}
+
+void PhysicsWorld::objectDestroyed(World&, GameObject& go) {
+    // By index: the exits below run game code, which may add components.
+    const auto& comps = go.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        if (auto* c = dynamic_cast<Collider2D*>(comps[i].get()); c && c->physics_ == this) removeCollider(*c);
+    }
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(comps[i].get()); rb && rb->physics_ == this) removeBody(*rb);
+    }
+}
+
+void PhysicsWorld::home(Collider2D& c) {
+    PhysicsBody* target = findHome(c);
+    bool same = target == c.body_;
+    if (!same) {
+        detach(c);
+        c.body_ = target;
+        target->colliders.push_back(&c);
+        c.appliedLayer_ = c.gameObject().layer();
+    }
+    c.onDescendant_ = target->owner != &c.gameObject();
+    c.chainKey_ = c.onDescendant_ ? chainBetween(c.gameObject(), *target->owner) : 0;
+    rebuild(c, same);
+}
+
+void PhysicsWorld::detach(Collider2D& c) {
+    PhysicsBody* b = c.body_;
+    if (!b) return;
+    for (b2Fixture* f : c.fixtures_) b->body->DestroyFixture(f);
+    c.fixtures_.clear();
+    swapRemove(b->colliders, &c);
+    c.body_ = nullptr;
+    if (!b->rigidbody && b->colliders.empty()) dropBody(b);
+    else if (b->rigidbody) applyMass(*b);
+}
+
+void PhysicsWorld::rebuild(Collider2D& c, bool compare) {
+    PhysicsBody& b = *c.body_;
+    c.shapeDirty_ = false;
+    c.appliedGeometry_ = c.geometryKey();
+    shapeScratch_.clear();
+    const Transform& t = c.gameObject().transform();
+    b2Vec2 origin(0, 0), ex, ey;
+    if (!c.onDescendant_) {
+        // On the owner itself the body frame is the object's frame less its scale.
+        Vec3 s = t.lossyScale();
+        ex.Set(s.x, 0);
+        ey.Set(0, s.y);
+    } else {
+        const Transform& bt = b.owner->transform();
+        Vec3 bp = bt.position();
+        float a = -bt.rotation().zDegrees() * kDegToRad;
+        b2Rot inv(a);
+        Vec3 o = t.transformPoint({0, 0, 0});
+        Vec3 x = t.transformPoint({1, 0, 0}) - o;
+        Vec3 y = t.transformPoint({0, 1, 0}) - o;
+        origin = b2Mul(inv, b2Vec2(o.x - bp.x, o.y - bp.y));
+        ex = b2Mul(inv, b2Vec2(x.x, x.y));
+        ey = b2Mul(inv, b2Vec2(y.x, y.y));
+    }
+    ShapeBuilder builder(origin, ex, ey, shapeScratch_);
+    c.buildShapes(builder);
+    // Scaled to nothing (an effect growing from zero) is not a fault; anything else left out is.
+    if (builder.rejected() > 0 && std::fabs(b2Cross(ex, ey)) > 1e-8f) {
+        logFaultOnce(c.gameObject().path() + ": " + c.type().name +
+                     " has a shape too small, too thin or crossing itself; it is left out of the physics world");
+    }
+    const float density = finiteOr(c.density, 1, 0, 1e6f);
+    const float friction = finiteOr(c.friction, 0.4f, 0, 1e6f);
+    const float bounce = finiteOr(c.bounciness, 0, 0, 1e6f);
+    if (compare && c.fixtures_.size() == shapeScratch_.size()) {
+        bool same = true;
+        for (std::size_t i = 0; i < shapeScratch_.size() && same; ++i) {
+            const b2Fixture* f = c.fixtures_[i];
+            same = shapeScratch_[i].sameAs(*f->GetShape()) && f->IsSensor() == c.isTrigger &&
+                   f->GetDensity() == density && f->GetFriction() == friction && f->GetRestitution() == bounce;
+        }
+        if (same) return;
+    }
+    for (b2Fixture* f : c.fixtures_) b.body->DestroyFixture(f);
+    c.fixtures_.clear();
+    for (const ShapeSpec& s : shapeScratch_) {
+        b2FixtureDef fd;
+        fd.shape = &s.shape();
+        fd.density = density;
+        fd.friction = friction;
+        fd.restitution = bounce;
+        fd.isSensor = c.isTrigger;
+        fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+        c.fixtures_.push_back(b.body->CreateFixture(&fd));
+    }
+    if (b.rigidbody) applyMass(b);
+    markMoved(c);
+}
+
+void PhysicsWorld::applyMass(PhysicsBody& b) {
+    Rigidbody2D* rb = b.rigidbody;
+    if (!rb) return;
+    b.appliedMass = rb->mass;
+    if (b.body->GetType() != b2_dynamicBody) return;
+    b.body->ResetMassData();
+    b2MassData md;
+    b.body->GetMassData(&md);
+    const float target = finiteOr(rb->mass, 1, 1e-4f, 1e6f);
+    if (!(md.mass > 0)) return;
+    const float cc = b2Dot(md.center, md.center);
+    float inertia = (md.I - md.mass * cc) * (target / md.mass);
+    md.mass = target;
+    md.I = inertia + target * cc;
+    // Box2D insists the inertia about the centre stays positive; without one the body keeps its angle.
+    if (!(inertia > 0) || !(md.I - target * cc > 0)) md.I = 0;
+    b.body->SetMassData(&md);
+}
+
+void PhysicsWorld::applyRigidbody(PhysicsBody& b, bool force) {
+    Rigidbody2D& rb = *b.rigidbody;
+    bool mass = false;
+    auto type = static_cast<std::int32_t>(rb.bodyType);
+    if (type < 0 || type > 2) type = static_cast<std::int32_t>(BodyType::Dynamic);
+    if (force || type != b.appliedType) {
+        b.body->SetType(toBox2d(type));
+        b.appliedType = type;
+        mass = true;
+    }
+    if (force || rb.gravityScale != b.appliedGravity) {
+        b.body->SetGravityScale(finiteOr(rb.gravityScale, 0, -1e4f, 1e4f));
+        b.appliedGravity = rb.gravityScale;
+    }
+    if (force || rb.linearDamping != b.appliedLinearDamping) {
+        b.body->SetLinearDamping(finiteOr(rb.linearDamping, 0, 0, 1e6f));
+        b.appliedLinearDamping = rb.linearDamping;
+    }
+    if (force || rb.angularDamping != b.appliedAngularDamping) {
+        b.body->SetAngularDamping(finiteOr(rb.angularDamping, 0, 0, 1e6f));
+        b.appliedAngularDamping = rb.angularDamping;
+    }
+    if (force || rb.freezeRotation != b.appliedFreeze) {
+        b.body->SetFixedRotation(rb.freezeRotation);
+        b.appliedFreeze = rb.freezeRotation;
+        mass = true;
+    }
+    if (mass || rb.mass != b.appliedMass) applyMass(b);
+}
+
+void PhysicsWorld::placeAsTransform(PhysicsBody& b) {
+    const Transform& t = b.owner->transform();
+    Vec3 p = t.position();
+    float deg = t.rotation().zDegrees();
+    if (!usable(p) || !std::isfinite(deg)) return;
+    float angle = deg == b.angleDegrees ? b.bodyAngle : deg * kDegToRad;
+    b.body->SetTransform({p.x, p.y}, angle);
+    b.position = {p.x, p.y};
+    b.angleDegrees = deg;
+    b.bodyAngle = angle;
+    b.chainKey = chainKey(*b.owner, b.lineage);
+    b.movedStep = step_;
+    for (Collider2D* c : b.colliders) markMoved(*c);
+}
+
+void PhysicsWorld::markMoved(Collider2D& c) {
+    c.movedStep_ = step_;
+    if (c.listedStep_ != step_) {
+        c.listedStep_ = step_;
+        moved_.push_back(&c);
+    }
+}
+
+void PhysicsWorld::abandon() {
+    for (Collider2D* c : colliders_) {
+        c->physics_ = nullptr;
+        c->body_ = nullptr;
+        c->serial_ = 0;
+        c->fixtures_.clear();
+    }
+    for (PhysicsBody* b : rigidBodies_) {
+        b->rigidbody->physics_ = nullptr;
+        b->rigidbody->body_ = nullptr;
+    }
+    colliders_.clear();
+    awaitingHome_.clear();
+    moved_.clear();
+    pairs_->clear();
+    abandoned_ = true;
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::settlePending() {
+    while (!awaitingHome_.empty()) {
+        Collider2D* c = awaitingHome_.back();
+        awaitingHome_.pop_back();
+        c->awaitingHome_ = false;
+        if (c->serial_) home(*c);
+    }
+}
+
+void PhysicsWorld::syncBodies() {
+    scratch_.clear();
+    auto sync = [&](PhysicsBody& b) {
+        std::uint64_t lineage;
+        std::uint64_t key = chainKey(*b.owner, lineage);
+        if (key == b.chainKey) return;
+        b.chainKey = key;
+        if (!b.rigidbody && lineage != b.lineage) {
+            // Put under another parent: a body above may now own these colliders.
+            for (Collider2D* c : b.colliders) scratch_.push_back(c);
+        }
+        b.lineage = lineage;
+        const Transform& t = b.owner->transform();
+        Vec3 p = t.position();
+        float deg = t.rotation().zDegrees();
+        if (!usable(p) || !std::isfinite(deg)) {
+            logFaultOnce(b.owner->path() + ": position or rotation is not a usable number; its body stays where it was");
+            return;
+        }
+        Vec3 s = t.lossyScale();
+        if (s != b.scale) {
+            b.scale = s;
+            for (Collider2D* c : b.colliders) c->shapeDirty_ = true;
+        }
+        if (p.x == b.position.x && p.y == b.position.y && deg == b.angleDegrees) return;
+        float angle = deg == b.angleDegrees ? b.bodyAngle : deg * kDegToRad;
+        b.body->SetTransform({p.x, p.y}, angle);
+        b.position = {p.x, p.y};
+        b.angleDegrees = deg;
+        b.bodyAngle = angle;
+        b.movedStep = step_;
+        for (Collider2D* c : b.colliders) markMoved(*c);
+    };
+    for (PhysicsBody* b : rigidBodies_) {
+        applyRigidbody(*b, false);
+        sync(*b);
+    }
+    for (PhysicsBody* b : implicitBodies_) sync(*b);
+    // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
+    for (Collider2D* c : scratch_) {
+        if (c->serial_) home(*c);
+    }
+    scratch_.clear();
+}
+
+void PhysicsWorld::syncColliders() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D& c = *colliders_[i];
+        if (!c.body_) continue;
+        int layer = c.gameObject().layer();
+        if (layer != c.appliedLayer_) {
+            c.appliedLayer_ = layer;
+            for (b2Fixture* f : c.fixtures_) f->Refilter();
+            markMoved(c);
+        }
+        if (c.onDescendant_) {
+            std::uint64_t k = chainBetween(c.gameObject(), *c.body_->owner);
+            if (k != c.chainKey_) {
+                home(c);  // a nearer body may own it now; rebuilds the shapes either way
+                continue;
+            }
+        }
+        if (c.shapeDirty_ || c.geometryKey() != c.appliedGeometry_) rebuild(c, true);
+    }
+}
+
+int PhysicsWorld::substepsNeeded(float dt) const {
+    float fastest = 0;
+    for (const PhysicsBody* b : rigidBodies_) {
+        if (b->body->GetType() == b2_staticBody) continue;
+        fastest = std::max(fastest, b->body->GetLinearVelocity().LengthSquared());
+    }
+    // Box2D caps a body's move per step at b2_maxTranslation (and cuts its velocity to match).
+    float travel = std::sqrt(fastest) * dt;
+    if (!(travel > 0.9f * b2_maxTranslation)) return 1;
+    int n = static_cast<int>(std::ceil(travel / (0.9f * b2_maxTranslation)));
+    return std::min(n, 4);
+}
+
+void PhysicsWorld::pullBack() {
+    for (PhysicsBody* b : rigidBodies_) {
+        if (b->body->GetType() == b2_staticBody) continue;
+        const b2Vec2 p = b->body->GetPosition();
+        const float a = b->body->GetAngle();
+        const bool moved = p.x != b->position.x || p.y != b->position.y;
+        const bool turned = a != b->bodyAngle;
+        if (!moved && !turned) continue;
+        Transform& t = b->owner->transform();
+        if (moved) t.setPosition({p.x, p.y, t.position().z});
+        if (turned) t.setRotation(Quat::fromZ(a * kRadToDeg));
+        b->position = {p.x, p.y};
+        b->bodyAngle = a;
+        b->angleDegrees = t.rotation().zDegrees();
+        b->chainKey = chainKey(*b->owner, b->lineage);
+        b->movedStep = step_;
+        for (Collider2D* c : b->colliders) markMoved(*c);
+    }
+}
+
+void PhysicsWorld::syncTransforms() {
+    if (abandoned_) return;
+    settlePending();
+    syncBodies();
+    syncColliders();
+}
+
+void PhysicsWorld::fixedStep(World&, float dt) {
+    if (abandoned_ || !(dt > 0)) return;
+    syncTransforms();
+    const int parts = substepsNeeded(dt);
+    for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);
+    world_->ClearForces();
+    pullBack();
+    pairs_->beginStep(step_);
+    pairs_->findTriggerOverlaps(moved_, world_->GetContactManager().m_broadPhase);
+    pairs_->readSolidContacts(*world_);
+    pairs_->sweep();
+    for (Collider2D* c : moved_) c->listedStep_ = 0;
+    moved_.clear();
+    // Anything the handlers change belongs to the next step.
+    ++step_;
+    pairs_->deliver();
+}
+
+}  // namespace engine

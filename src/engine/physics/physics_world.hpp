@@ -1,0 +1,135 @@
+#pragma once
+// The 2D physics of one World, on Box2D. Created by the first collider or body that wakes
+// (world.ensureSubsystem<PhysicsWorld>()). Each fixed step of 0.02 s of scaled time:
+//  1. colliders whose body went away find their new one; objects that code moved (their
+//     transform or any parent's changed) are placed on their bodies; changed collider fields,
+//     layers and scales rebuild shapes;
+//  2. Box2D steps (split in two to four parts when something moves faster than Box2D allows
+//     in one step);
+//  3. kinematic and dynamic bodies that moved write their pose back to their objects;
+//  4. trigger overlaps are found by the engine itself over Box2D's broad phase (Box2D reports
+//     nothing for kinematic against static or kinematic), solid contacts are read from Box2D;
+//  5. events are delivered: exits, then enters, then stays.
+// Bodies never sleep: code moves them through transforms, and a sleeping body would miss it.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collision_matrix.hpp"
+#include "engine/physics/physics2d.hpp"
+
+class b2World;
+class b2Body;
+struct b2Vec2;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class ContactPairs;
+class ContactGate;
+struct ShapeSpec;
+
+// One Box2D body and the colliders on it. `rigidbody` is null for the implicit static body
+// of an object that has colliders but no Rigidbody2D above it.
+struct PhysicsBody {
+    b2Body* body = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
+    GameObject* owner = nullptr;
+    std::vector<Collider2D*> colliders;
+    std::uint64_t chainKey = 0;     // transforms of the owner and its parents, as last seen
+    std::uint64_t lineage = 0;      // the owner's chain of parents, as last seen
+    Vec2 position{};                // pose last given to or read from Box2D
+    float angleDegrees = 0;         // the owner's rotation then, as the transform gives it
+    float bodyAngle = 0;            // Box2D's angle then, radians
+    Vec3 scale{1, 1, 1};
+    std::uint32_t movedStep = 0;
+    std::size_t index = 0;          // in its list (rigid bodies or implicit bodies)
+    // What the Rigidbody2D fields were when last given to Box2D.
+    std::int32_t appliedType = -1;
+    float appliedGravity = 1, appliedMass = 1, appliedLinearDamping = 0, appliedAngularDamping = 0;
+    bool appliedFreeze = false;
+};
+
+class PhysicsWorld : public Subsystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void fixedStep(World& world, float dt) override;
+    void objectDestroyed(World& world, GameObject& go) override;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 g);
+    bool layersCollide(int a, int b) const { return matrix_.collides(a, b); }
+    // Unlike the file's matrix, a change here holds for this world only.
+    void setLayerCollision(int a, int b, bool collide);
+
+    // Places moved objects on their bodies and settles pending colliders now (each step and
+    // each query does this anyway).
+    void syncTransforms();
+
+    RaycastHit2D lineCast(Vec2 from, Vec2 to, unsigned layerMask);
+    Collider2D* overlapPoint(Vec2 point, unsigned layerMask, bool includeTriggers);
+    void overlapBox(Vec2 center, Vec2 size, float angleDegrees, unsigned layerMask, bool includeTriggers,
+                    std::vector<Collider2D*>& out);
+    bool isTouching(const Collider2D& a, const Collider2D& b) const;
+
+    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t bodyCount() const { return rigidBodies_.size() + implicitBodies_.size(); }
+    std::size_t openPairCount() const;
+    std::uint32_t stepCount() const { return step_; }
+    b2World& box2d() { return *world_; }
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    friend class ContactPairs;
+
+    void addBody(Rigidbody2D& rb);
+    void removeBody(Rigidbody2D& rb);
+    void addCollider(Collider2D& c);
+    void removeCollider(Collider2D& c);
+    // The components' destructors ran before their hooks: the world is being torn down.
+    void abandon();
+
+    PhysicsBody* findHome(Collider2D& c);
+    PhysicsBody* implicitBody(GameObject& go);
+    PhysicsBody* makeBody(GameObject& owner, Rigidbody2D* rb);
+    void dropBody(PhysicsBody* b);
+    void home(Collider2D& c);
+    void detach(Collider2D& c);
+    void rebuild(Collider2D& c, bool compare);
+    void rehomeSubtree(GameObject& go);
+    void settlePending();
+    void applyRigidbody(PhysicsBody& b, bool force);
+    void applyMass(PhysicsBody& b);
+    // The owner's transform was set by a Rigidbody2D operation: place the body there now.
+    void placeAsTransform(PhysicsBody& b);
+    void markMoved(Collider2D& c);
+    void syncBodies();
+    void syncColliders();
+    void pullBack();
+    int substepsNeeded(float dt) const;
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactGate> gate_;
+    std::unique_ptr<ContactPairs> pairs_;
+    CollisionMatrix matrix_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<PhysicsBody*> rigidBodies_;
+    std::vector<PhysicsBody*> implicitBodies_;
+    std::unordered_map<const GameObject*, PhysicsBody*> implicitByObject_;
+    std::vector<Collider2D*> awaitingHome_;
+    std::vector<Collider2D*> moved_;       // colliders to re-test for trigger overlaps this step
+    std::vector<ShapeSpec> shapeScratch_;
+    std::vector<Collider2D*> scratch_;
+    std::uint32_t step_ = 1;
+    std::uint32_t nextSerial_ = 1;
+    bool abandoned_ = false;
+};
+
+}  // namespace engine
