@@ -233,4 +233,34 @@ bool shapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b
     return out.distance < 1e-5f;
 }
 
+namespace {
+
+// An axis-aligned box at a right angle (or none): its bounds are its exact shape, which spares
+// the distance test for the most common pair in a tile game.
+bool alignedBox(const b2Shape& s, const b2Transform& xf) {
+    if (s.GetType() != b2Shape::e_polygon) return false;
+    const auto& p = static_cast<const b2PolygonShape&>(s);
+    if (p.m_count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (p.m_normals[i].x != 0 && p.m_normals[i].y != 0) return false;
+    }
+    return std::fabs(xf.q.s) < 1e-6f || std::fabs(xf.q.c) < 1e-6f;
+}
+
+}  // namespace
+
+bool shapesOverlapFast(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
+    if (alignedBox(sa, xa) && alignedBox(sb, xb)) {
+        b2AABB a, b;
+        sa.ComputeAABB(&a, xa, 0);
+        sb.ComputeAABB(&b, xb, 0);
+        // Bounds carry the polygon skin on every side; the boxes themselves do not.
+        const float skin = sa.m_radius + sb.m_radius;
+        const float eps = 1e-5f;
+        return a.lowerBound.x + skin <= b.upperBound.x + eps && b.lowerBound.x + skin <= a.upperBound.x + eps &&
+               a.lowerBound.y + skin <= b.upperBound.y + eps && b.lowerBound.y + skin <= a.upperBound.y + eps;
+    }
+    return shapesOverlap(sa, 0, xa, sb, 0, xb);
+}
+
 }  // namespace engine

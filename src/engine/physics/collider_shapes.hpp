@@ -51,5 +51,7 @@ private:
 // Overlap of two shapes' solid parts: polygons without Box2D's contact skin, circles whole.
 bool shapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
                    const b2Transform& xfB);
+// The same for single-child shapes; boxes at right angles take a short cut.
+bool shapesOverlapFast(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB);
 
 }  // namespace engine
