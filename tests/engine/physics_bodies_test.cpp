@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <box2d/b2_body.h>
+
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/layers.hpp"
@@ -135,8 +139,10 @@ TEST(PhysicsBodies, ChildRidesItsMovingParentAndLeavesWhenPutBack) {
     EXPECT_NEAR(rider->transform().position().x, 5.0f, 1e-4f);
     EXPECT_NEAR(bodyOf(w, "Rider")->position().x, 5.0f, 1e-4f) << "the rider's body came along";
     EXPECT_NEAR(rider->transform().position().y, 1.5f, 1e-4f);
-    // The sign's collider is where its parent took it.
-    EXPECT_EQ(engine::Physics2D::overlapPoint(w, {5, 3}), sign->getComponent<engine::Collider2D>());
+    // The sign's collider joined the platform's body and is where its parent took it.
+    auto* signBox = sign->getComponent<engine::Collider2D>();
+    EXPECT_EQ(signBox->attachedRigidbody(), bodyOf(w, "Platform"));
+    EXPECT_EQ(engine::Physics2D::overlapPoint(w, {5, 3}), signBox);
     EXPECT_EQ(engine::Physics2D::overlapPoint(w, {0, 3}), nullptr);
     rider->transform().setParent(nullptr);
     for (int i = 6; i <= 8; ++i) {
@@ -145,6 +151,10 @@ TEST(PhysicsBodies, ChildRidesItsMovingParentAndLeavesWhenPutBack) {
     }
     EXPECT_NEAR(rider->transform().position().x, 5.0f, 1e-4f) << "put back, it no longer rides";
     EXPECT_NEAR(bodyOf(w, "Rider")->position().x, 5.0f, 1e-4f);
+    sign->transform().setParent(nullptr);
+    steps(w, 1);
+    EXPECT_EQ(signBox->attachedRigidbody(), nullptr) << "back on a static body of its own";
+    EXPECT_EQ(engine::Physics2D::overlapPoint(w, {8, 3}), signBox);
 }
 
 TEST(PhysicsBodies, ChildColliderJoinsTheBodyAboveAndMovesWithIt) {
@@ -221,6 +231,20 @@ TEST(PhysicsBodies, ForceAcceleratesByMass) {
     EXPECT_NEAR(rb->velocity().x, -0.1f, 1e-5f) << "a force lasts one step";
     rb->addForce({0, 4}, engine::ForceMode2D::Impulse);
     EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-5f);
+}
+
+TEST(PhysicsBodies, BodyWithoutDensityStillFallsWithItsMass) {
+    TestWorld w;
+    w.load(R"({"objects": [
+      {"name": "Bare", "components": [{"type": "Rigidbody2D", "mass": 3}]},
+      {"name": "Light", "position": [5, 0], "components": [{"type": "Rigidbody2D"},
+        {"type": "CircleCollider2D", "density": 0}]}]})");
+    steps(w, 10);
+    for (const char* name : {"Bare", "Light"}) {
+        EXPECT_NEAR(bodyOf(w, name)->velocity().y, -9.81f * 0.2f, 1e-3f) << name;
+        EXPECT_LT(w.find(name)->transform().position().y, -0.1f) << name;
+    }
+    EXPECT_NEAR(bodyOf(w, "Bare")->box2dBody()->GetMass(), 3.0f, 1e-5f);
 }
 
 TEST(PhysicsBodies, BodyTypeReadsNamesAndNumbersAndReportsBadOnes) {
