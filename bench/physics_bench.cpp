@@ -143,9 +143,14 @@ void BM_EnginePhysicsPhase(benchmark::State& state) {
         stage.physics->fixedStep(stage.world, kDt);
         pairs += stage.physics->openPairCount();
     }
+    long hooks = 0;
+    for (const auto& o : stage.world.objects()) {
+        if (auto* h = o->getComponent<HitCounter>()) hooks += h->hits;
+    }
+    const double steps = static_cast<double>(state.iterations()) + 100;
     state.counters["colliders"] = static_cast<double>(stage.physics->colliderCount());
     state.counters["open_pairs"] = static_cast<double>(pairs) / static_cast<double>(state.iterations());
-    state.counters["player_y"] = stage.player->transform().position().y;
+    state.counters["hooks_per_step"] = static_cast<double>(hooks) / steps;
 }
 BENCHMARK(BM_EnginePhysicsPhase)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -246,7 +251,6 @@ void BM_BareBox2dStep(benchmark::State& state) {
         state.ResumeTiming();
         stage.world.Step(kDt, 8, 3);
     }
-    state.counters["player_y"] = stage.player->GetPosition().y;
 }
 BENCHMARK(BM_BareBox2dStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -157,6 +157,31 @@ TEST(PhysicsBodies, ChildRidesItsMovingParentAndLeavesWhenPutBack) {
     EXPECT_EQ(engine::Physics2D::overlapPoint(w, {8, 3}), signBox);
 }
 
+TEST(PhysicsBodies, SleepingKinematicPlatformMovedByCodeStillCarriesACrate) {
+    TestWorld w;
+    w.load(R"({"objects": [
+      {"name": "Platform", "position": [50, 0], "components": [
+        {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": [4, 1]}]},
+      {"name": "Crate", "position": [0, 20], "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0.1}, {"type": "BoxCollider2D", "size": [1, 1]}]}]})");
+    steps(w, 60);
+    ASSERT_FALSE(bodyOf(w, "Platform")->box2dBody()->IsAwake()) << "an idle kinematic body sleeps";
+    EXPECT_TRUE(bodyOf(w, "Crate")->box2dBody()->IsAwake()) << "dynamic bodies never do";
+    GameObject* platform = w.find("Platform");
+    platform->transform().setPosition({0, 0, 0});
+    steps(w, 300);
+    EXPECT_NEAR(w.find("Crate")->transform().position().y, 1.0f, 0.03f) << "landed on the moved platform";
+    // Lifted by code, the crate comes up with it (pushed out of the platform, a little behind
+    // while it moves).
+    for (int i = 1; i <= 20; ++i) {
+        platform->transform().setPosition({0, 0.05f * static_cast<float>(i), 0});
+        steps(w, 1);
+        EXPECT_GT(w.find("Crate")->transform().position().y, 0.05f * static_cast<float>(i) + 0.85f) << "step " << i;
+    }
+    steps(w, 10);
+    EXPECT_NEAR(w.find("Crate")->transform().position().y, 2.0f, 0.03f);
+}
+
 TEST(PhysicsBodies, ChildColliderJoinsTheBodyAboveAndMovesWithIt) {
     TestWorld w;
     w.load(R"({"objects": [

@@ -9,6 +9,12 @@ namespace {
 
 void parseMask(void* v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
     auto& mask = *static_cast<LayerMask*>(v);
+    if (j.is_number_unsigned()) {
+        auto n = j.get<std::uint64_t>();
+        if (n > 0xffffffffull) ctx.error(where, "a layer mask number is 0 to 4294967295 (or -1 for every layer), got " + j.dump());
+        else mask.value = static_cast<unsigned>(n);
+        return;
+    }
     if (j.is_number_integer()) {
         long long n = j.get<long long>();
         if (n == -1) {

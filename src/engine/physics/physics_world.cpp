@@ -330,7 +330,8 @@ void PhysicsWorld::rebuild(Collider2D& c, bool compare) {
     // Scaled to nothing (an effect growing from zero) is not a fault; anything else left out is.
     if (builder.rejected() > 0 && std::fabs(b2Cross(ex, ey)) > 1e-8f) {
         logFaultOnce(c.gameObject().path() + ": " + c.type().name +
-                     " has a shape too small, too thin or crossing itself; it is left out of the physics world");
+                     " has a shape Box2D cannot take (thinner than 0.01, crossing itself or over 64 points);"
+                     " it is left out of the physics world");
     }
     const float density = finiteOr(c.density, 1, 0, 1e6f);
     const float friction = finiteOr(c.friction, 0.4f, 0, 1e6f);
