@@ -43,7 +43,7 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
         if (f->TestPoint(p)) return true;
     }
     for (const TriggerPiece* t : pieces_) {
-        if (t->spec.shape().TestPoint(TriggerBroadPhase::transformOf(*t), p)) return true;
+        if (t->geometry.shape().TestPoint(TriggerBroadPhase::transformOf(*t), p)) return true;
     }
     return false;
 }
@@ -68,7 +68,7 @@ Bounds2D Collider2D::bounds() const {
         first = false;
     };
     for (const b2Fixture* f : fixtures_) add(*f->GetShape(), f->GetBody()->GetTransform());
-    for (const TriggerPiece* t : pieces_) add(t->spec.shape(), TriggerBroadPhase::transformOf(*t));
+    for (const TriggerPiece* t : pieces_) add(t->geometry.shape(), TriggerBroadPhase::transformOf(*t));
     return {{all.lowerBound.x, all.lowerBound.y}, {all.upperBound.x, all.upperBound.y}};
 }
 

@@ -61,7 +61,7 @@ bool inTriangle(b2Vec2 p, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
 
 }  // namespace
 
-bool ShapeSpec::sameAs(const b2Shape& s) const {
+bool ShapeDef::sameAs(const b2Shape& s) const {
     if (isCircle) {
         if (s.GetType() != b2Shape::e_circle) return false;
         const auto& c = static_cast<const b2CircleShape&>(s);
@@ -76,7 +76,7 @@ bool ShapeSpec::sameAs(const b2Shape& s) const {
     return true;
 }
 
-ShapeBuilder::ShapeBuilder(b2Vec2 origin, b2Vec2 ex, b2Vec2 ey, std::vector<ShapeSpec>& out)
+ShapeBuilder::ShapeBuilder(b2Vec2 origin, b2Vec2 ex, b2Vec2 ey, std::vector<ShapeDef>& out)
     : origin_(origin), ex_(ex), ey_(ey), out_(out) {}
 
 bool ShapeBuilder::addConvex(const b2Vec2* points, int count) {
@@ -104,7 +104,7 @@ bool ShapeBuilder::addConvex(const b2Vec2* points, int count) {
         ++rejected_;
         return false;
     }
-    ShapeSpec s;
+    ShapeDef s;
     s.isCircle = false;
     s.polygon.Set(points, count);
     out_.push_back(s);
@@ -126,7 +126,7 @@ void ShapeBuilder::circle(Vec2 center, float radius) {
         ++rejected_;
         return;
     }
-    ShapeSpec s;
+    ShapeDef s;
     s.isCircle = true;
     s.circle.m_p = c;
     s.circle.m_radius = r;
@@ -148,7 +148,7 @@ void ShapeBuilder::capsule(Vec2 center, Vec2 size, bool horizontal) {
             ++rejected_;
             return;
         }
-        ShapeSpec s;
+        ShapeDef s;
         s.isCircle = true;
         s.circle.m_p = m;
         s.circle.m_radius = scaledR;

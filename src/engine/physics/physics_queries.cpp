@@ -80,7 +80,7 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, unsigned layerMask, bool incl
         triggers_->query(box, [&](const TriggerPiece& t) {
             Collider2D* c = t.collider;
             if (!inMask(layerMask, c->gameObject().layer())) return;
-            if (t.spec.shape().TestPoint(TriggerBroadPhase::transformOf(t), p) && (!found || c->serial_ < found->serial_)) {
+            if (t.geometry.shape().TestPoint(TriggerBroadPhase::transformOf(t), p) && (!found || c->serial_ < found->serial_)) {
                 found = c;
             }
         });
@@ -140,7 +140,7 @@ void PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees, unsign
             Collider2D* c = t.collider;
             if (!inMask(layerMask, c->gameObject().layer())) return;
             if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), c) != out.end()) return;
-            if (shapesOverlap(probe, 0, identity, t.spec.shape(), 0, TriggerBroadPhase::transformOf(t))) out.push_back(c);
+            if (shapesOverlap(probe, 0, identity, t.geometry.shape(), 0, TriggerBroadPhase::transformOf(t))) out.push_back(c);
         });
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),

@@ -341,7 +341,7 @@ void PhysicsWorld::rebuild(Collider2D& c, bool compare) {
         if (c.isTrigger && c.fixtures_.empty() && c.pieces_.size() == shapeScratch_.size()) {
             same = true;
             for (std::size_t i = 0; i < shapeScratch_.size() && same; ++i) {
-                same = shapeScratch_[i].sameAs(c.pieces_[i]->spec.shape());
+                same = shapeScratch_[i].sameAs(c.pieces_[i]->geometry.shape());
             }
         } else if (!c.isTrigger && c.pieces_.empty() && c.fixtures_.size() == shapeScratch_.size()) {
             same = true;
@@ -354,7 +354,7 @@ void PhysicsWorld::rebuild(Collider2D& c, bool compare) {
         if (same) return;
     }
     destroyShapes(c);
-    for (const ShapeSpec& s : shapeScratch_) {
+    for (const ShapeDef& s : shapeScratch_) {
         if (c.isTrigger) {
             // Triggers stay out of Box2D (and out of the body's mass).
             c.pieces_.push_back(triggers_->add(c, s, b.body->GetTransform()));

@@ -34,7 +34,7 @@ class Rigidbody2D;
 class ContactPairs;
 class ContactGate;
 class TriggerBroadPhase;
-struct ShapeSpec;
+struct ShapeDef;
 
 // One Box2D body and the colliders on it. `rigidbody` is null for the implicit static body
 // of an object that has colliders but no Rigidbody2D above it.
@@ -131,7 +131,7 @@ private:
     std::vector<PhysicsBody*> implicitBodies_;
     std::unordered_map<const GameObject*, PhysicsBody*> implicitByObject_;
     std::vector<Collider2D*> awaitingHome_;
-    std::vector<ShapeSpec> shapeScratch_;
+    std::vector<ShapeDef> shapeScratch_;
     std::vector<Collider2D*> scratch_;
     std::uint32_t step_ = 1;
     std::uint32_t nextSerial_ = 1;

@@ -24,12 +24,12 @@ const b2Transform& TriggerBroadPhase::transformOf(const TriggerPiece& p) {
 
 Collider2D* TriggerBroadPhase::colliderOf(const Side& s) { return s.piece ? s.piece->collider : owner(s.fixture); }
 
-TriggerPiece* TriggerBroadPhase::add(Collider2D& c, const ShapeSpec& spec, const b2Transform& xf) {
+TriggerPiece* TriggerBroadPhase::add(Collider2D& c, const ShapeDef& def, const b2Transform& xf) {
     auto* p = new TriggerPiece;
-    p->spec = spec;
+    p->geometry = def;
     p->collider = &c;
     b2AABB box;
-    spec.shape().ComputeAABB(&box, xf, 0);
+    def.shape().ComputeAABB(&box, xf, 0);
     p->proxyId = tree_.CreateProxy(box, p);
     return p;
 }
@@ -45,7 +45,7 @@ void TriggerBroadPhase::remove(TriggerPiece* piece) {
 
 void TriggerBroadPhase::move(TriggerPiece& piece, const b2Transform& xf, const b2Transform& from) {
     b2AABB box;
-    piece.spec.shape().ComputeAABB(&box, xf, 0);
+    piece.geometry.shape().ComputeAABB(&box, xf, 0);
     // Still inside its fat bounds: nothing to do. (Box2D's own test would also renew bounds it
     // finds too large, which for a steady mover is every other step.)
     if (tree_.GetFatAABB(piece.proxyId).Contains(box)) return;
@@ -149,7 +149,7 @@ void TriggerBroadPhase::test(std::uint32_t step) {
         Collider2D* b = colliderOf(k.b);
         if (k.fresh || a->movedStep_ == step || b->movedStep_ == step) {
             k.fresh = false;
-            auto shape = [](const Side& s) -> const b2Shape& { return s.piece ? s.piece->spec.shape() : *s.fixture->GetShape(); };
+            auto shape = [](const Side& s) -> const b2Shape& { return s.piece ? s.piece->geometry.shape() : *s.fixture->GetShape(); };
             auto xf = [](const Side& s) -> const b2Transform& {
                 return s.piece ? transformOf(*s.piece) : s.fixture->GetBody()->GetTransform();
             };

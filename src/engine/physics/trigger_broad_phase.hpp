@@ -30,7 +30,7 @@ class Collider2D;
 class ContactPairs;
 
 struct TriggerPiece {
-    ShapeSpec spec;         // in the body's frame
+    ShapeDef geometry;         // in the body's frame
     Collider2D* collider = nullptr;
     int32 proxyId = b2BroadPhase::e_nullProxy;
     b2AABB seenFat{};       // fat bounds when last looked around with
@@ -41,7 +41,7 @@ class TriggerBroadPhase {
 public:
     explicit TriggerBroadPhase(ContactPairs& pairs) : pairs_(pairs) {}
 
-    TriggerPiece* add(Collider2D& c, const ShapeSpec& spec, const b2Transform& xf);
+    TriggerPiece* add(Collider2D& c, const ShapeDef& def, const b2Transform& xf);
     void remove(TriggerPiece* piece);
     // The piece's body now stands at `xf`, having come from `from`.
     void move(TriggerPiece& piece, const b2Transform& xf, const b2Transform& from);
