@@ -19,6 +19,8 @@
 
 namespace game {
 
+class GameManager;
+
 class PlayerController : public engine::Component {
 public:
     // Stage and ranking parameters
@@ -205,6 +207,19 @@ private:
     bool StageIsClear = false;
     float HurtTimer = 0;
     float InvincibleTimer = 0;
+
+    // Reference helpers: a missing target is reported once, naming the field, and skipped.
+    void show(const engine::ObjectRef& ref, bool on, const char* field, const char* step);
+    void setLabel(const engine::ComponentRef<engine::Text>& ref, const std::string& text, const char* field,
+                  const char* step);
+    void hurtRedFlash(const char* step);
+    GameManager* gameManager(const char* step);
+    engine::Component* adController(const char* step);
+    // True when the banner controller exists and has not made its banner yet.
+    bool bannerNotRequested(const char* step);
+    void playSound(const engine::SoundRef& sound, float volume, const char* step);
+    void setCollidersEnabled(bool on);
+    void showBurstCharges();
 };
 
 }  // namespace game
