@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <box2d/b2_body.h>
+
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/layers.hpp"
@@ -135,8 +139,10 @@ TEST(PhysicsBodies, ChildRidesItsMovingParentAndLeavesWhenPutBack) {
     EXPECT_NEAR(rider->transform().position().x, 5.0f, 1e-4f);
     EXPECT_NEAR(bodyOf(w, "Rider")->position().x, 5.0f, 1e-4f) << "the rider's body came along";
     EXPECT_NEAR(rider->transform().position().y, 1.5f, 1e-4f);
-    // The sign's collider is where its parent took it.
-    EXPECT_EQ(engine::Physics2D::overlapPoint(w, {5, 3}), sign->getComponent<engine::Collider2D>());
+    // The sign's collider joined the platform's body and is where its parent took it.
+    auto* signBox = sign->getComponent<engine::Collider2D>();
+    EXPECT_EQ(signBox->attachedRigidbody(), bodyOf(w, "Platform"));
+    EXPECT_EQ(engine::Physics2D::overlapPoint(w, {5, 3}), signBox);
     EXPECT_EQ(engine::Physics2D::overlapPoint(w, {0, 3}), nullptr);
     rider->transform().setParent(nullptr);
     for (int i = 6; i <= 8; ++i) {
@@ -145,6 +151,35 @@ TEST(PhysicsBodies, ChildRidesItsMovingParentAndLeavesWhenPutBack) {
     }
     EXPECT_NEAR(rider->transform().position().x, 5.0f, 1e-4f) << "put back, it no longer rides";
     EXPECT_NEAR(bodyOf(w, "Rider")->position().x, 5.0f, 1e-4f);
+    sign->transform().setParent(nullptr);
+    steps(w, 1);
+    EXPECT_EQ(signBox->attachedRigidbody(), nullptr) << "back on a static body of its own";
+    EXPECT_EQ(engine::Physics2D::overlapPoint(w, {8, 3}), signBox);
+}
+
+TEST(PhysicsBodies, SleepingKinematicPlatformMovedByCodeStillCarriesACrate) {
+    TestWorld w;
+    w.load(R"({"objects": [
+      {"name": "Platform", "position": [50, 0], "components": [
+        {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": [4, 1]}]},
+      {"name": "Crate", "position": [0, 20], "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0.1}, {"type": "BoxCollider2D", "size": [1, 1]}]}]})");
+    steps(w, 60);
+    ASSERT_FALSE(bodyOf(w, "Platform")->box2dBody()->IsAwake()) << "an idle kinematic body sleeps";
+    EXPECT_TRUE(bodyOf(w, "Crate")->box2dBody()->IsAwake()) << "dynamic bodies never do";
+    GameObject* platform = w.find("Platform");
+    platform->transform().setPosition({0, 0, 0});
+    steps(w, 300);
+    EXPECT_NEAR(w.find("Crate")->transform().position().y, 1.0f, 0.03f) << "landed on the moved platform";
+    // Lifted by code, the crate comes up with it (pushed out of the platform, a little behind
+    // while it moves).
+    for (int i = 1; i <= 20; ++i) {
+        platform->transform().setPosition({0, 0.05f * static_cast<float>(i), 0});
+        steps(w, 1);
+        EXPECT_GT(w.find("Crate")->transform().position().y, 0.05f * static_cast<float>(i) + 0.85f) << "step " << i;
+    }
+    steps(w, 10);
+    EXPECT_NEAR(w.find("Crate")->transform().position().y, 2.0f, 0.03f);
 }
 
 TEST(PhysicsBodies, ChildColliderJoinsTheBodyAboveAndMovesWithIt) {
@@ -221,6 +256,20 @@ TEST(PhysicsBodies, ForceAcceleratesByMass) {
     EXPECT_NEAR(rb->velocity().x, -0.1f, 1e-5f) << "a force lasts one step";
     rb->addForce({0, 4}, engine::ForceMode2D::Impulse);
     EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-5f);
+}
+
+TEST(PhysicsBodies, BodyWithoutDensityStillFallsWithItsMass) {
+    TestWorld w;
+    w.load(R"({"objects": [
+      {"name": "Bare", "components": [{"type": "Rigidbody2D", "mass": 3}]},
+      {"name": "Light", "position": [5, 0], "components": [{"type": "Rigidbody2D"},
+        {"type": "CircleCollider2D", "density": 0}]}]})");
+    steps(w, 10);
+    for (const char* name : {"Bare", "Light"}) {
+        EXPECT_NEAR(bodyOf(w, name)->velocity().y, -9.81f * 0.2f, 1e-3f) << name;
+        EXPECT_LT(w.find(name)->transform().position().y, -0.1f) << name;
+    }
+    EXPECT_NEAR(bodyOf(w, "Bare")->box2dBody()->GetMass(), 3.0f, 1e-5f);
 }
 
 TEST(PhysicsBodies, BodyTypeReadsNamesAndNumbersAndReportsBadOnes) {

@@ -284,6 +284,77 @@ TEST(PhysicsContacts, LayersKeptApartByTheMatrixNeverMeet) {
     EXPECT_EQ(only(take(), "Hero"), (std::vector<std::string>{"Hero enter Shot", "Hero stay Shot"}));
 }
 
+TEST(PhysicsContacts, StillTriggerMovedIntoAnAllowedLayerBeginsItsPairs) {
+    TestWorld w;
+    journal().clear();
+    // The shot's layer ignores the player at first; nothing moves afterwards.
+    // The shot overlaps both; the hero and the other trigger do not meet.
+    w.load(scene({object("Hero", -0.9f, "Kinematic", false, 1, "Player"), object("Shot", 0, "Kinematic", true, 1, "PlayerBullet"),
+                  object("Other", 0.9f, "Kinematic", true, 1, "Trigger")}));
+    steps(w, 2);
+    EXPECT_TRUE(only(take(), "Hero").empty());
+    w.find("Shot")->setLayer(engine::layerFromName("Enemy"));
+    steps(w, 1);
+    // The pair with the player begins; the one with the other trigger was allowed all along.
+    auto events = take();
+    EXPECT_EQ(only(events, "Hero"), (std::vector<std::string>{"Hero enter Shot", "Hero stay Shot"}));
+    EXPECT_EQ(only(events, "Shot"), (std::vector<std::string>{"Shot enter Hero", "Shot stay Other", "Shot stay Hero"}));
+}
+
+TEST(PhysicsContacts, FastTriggerThatStopsOrJumpsStillSeesComingsAndGoings) {
+    TestWorld w;
+    journal().clear();
+    w.load(scene({object("Shot", -20, "Kinematic", true, 0.5f), object("Visitor", 30, "Kinematic", false, 1)}));
+    GameObject* shot = w.find("Shot");
+    GameObject* visitor = w.find("Visitor");
+    // Flies fast (its bounds stretch ahead of it), then stops at 0.
+    for (float x = -16; x <= 0; x += 1.6f) {
+        shot->transform().setPosition({x, 0, 0});
+        steps(w, 1);
+    }
+    shot->transform().setPosition({0, 0, 0});
+    steps(w, 1);
+    EXPECT_TRUE(take().empty());
+    // Something walks through it.
+    for (float x : {-2.0f, -0.5f, 0.5f, 2.0f}) {
+        visitor->transform().setPosition({x, 0, 0});
+        steps(w, 1);
+    }
+    EXPECT_EQ(only(take(), "Shot"), (std::vector<std::string>{"Shot enter Visitor", "Shot stay Visitor", "Shot stay Visitor",
+                                                              "Shot exit Visitor"}));
+    // It jumps away from the visitor and back, one step each.
+    visitor->transform().setPosition({0, 0, 0});
+    steps(w, 1);
+    shot->transform().setPosition({500, 0, 0});
+    steps(w, 1);
+    shot->transform().setPosition({0, 0, 0});
+    steps(w, 1);
+    EXPECT_EQ(only(take(), "Shot"), (std::vector<std::string>{"Shot enter Visitor", "Shot stay Visitor", "Shot exit Visitor",
+                                                              "Shot enter Visitor", "Shot stay Visitor"}));
+}
+
+TEST(PhysicsContacts, TriggerTurnedSolidSwapsItsTriggerPairForACollision) {
+    TestWorld w;
+    journal().clear();
+    w.load(R"({"objects": [
+      {"name": "Gate", "position": [0, 0], "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+        {"type": "BoxCollider2D", "size": [2, 1], "isTrigger": true}, {"type": "PhysicsContactProbe"}]},
+      {"name": "Crate", "position": [0, 0.9], "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "PhysicsContactProbe"}]}]})");
+    steps(w, 1);
+    EXPECT_EQ(only(take(), "Crate"), (std::vector<std::string>{"Crate enter Gate", "Crate stay Gate"}));
+    auto* gate = w.find("Gate")->getComponent<Collider2D>();
+    gate->isTrigger = false;
+    steps(w, 1);
+    EXPECT_EQ(only(take(), "Crate"), (std::vector<std::string>{"Crate exit Gate", "Crate hit Gate"}));
+    gate->isTrigger = true;
+    steps(w, 1);
+    auto back = only(take(), "Crate");
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0], "Crate part Gate");
+    EXPECT_EQ(back[1], "Crate enter Gate");
+}
+
 TEST(PhysicsContacts, ChangingLayerAtRunTimeEndsThePair) {
     TestWorld w;
     journal().clear();

@@ -6,7 +6,8 @@
 #include "engine/core/layers.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/physics/collider2d.hpp"
-#include "engine/physics/layer_mask.hpp"
+#include "engine/core/layer_mask.hpp"
+#include "engine/core/registry.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "support/fixture.hpp"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/trigger_broad_phase.hpp"
 
 namespace engine {
 
@@ -37,34 +38,37 @@ bool Collider2D::isTouching(const Collider2D& other) const {
 }
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
+    const b2Vec2 p(worldPoint.x, worldPoint.y);
     for (const b2Fixture* f : fixtures_) {
-        if (f->TestPoint({worldPoint.x, worldPoint.y})) return true;
+        if (f->TestPoint(p)) return true;
+    }
+    for (const TriggerPiece* t : pieces_) {
+        if (t->geometry.shape().TestPoint(TriggerBroadPhase::transformOf(*t), p)) return true;
     }
     return false;
 }
 
 Bounds2D Collider2D::bounds() const {
-    if (fixtures_.empty()) {
+    if (!hasShapes()) {
         Vec2 p = transform().position().xy();
         return {p, p};
     }
     b2AABB all;
     bool first = true;
-    for (const b2Fixture* f : fixtures_) {
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
-            // Polygons' bounds carry Box2D's contact skin; report the drawn size.
-            if (f->GetShape()->GetType() == b2Shape::e_polygon) {
-                float r = f->GetShape()->m_radius;
-                box.lowerBound += b2Vec2(r, r);
-                box.upperBound -= b2Vec2(r, r);
-            }
-            if (first) all = box;
-            else all.Combine(box);
-            first = false;
+    auto add = [&](const b2Shape& shape, const b2Transform& xf) {
+        b2AABB box;
+        shape.ComputeAABB(&box, xf, 0);
+        // Polygons' bounds carry Box2D's contact skin; report the drawn size.
+        if (shape.GetType() == b2Shape::e_polygon) {
+            box.lowerBound += b2Vec2(shape.m_radius, shape.m_radius);
+            box.upperBound -= b2Vec2(shape.m_radius, shape.m_radius);
         }
-    }
+        if (first) all = box;
+        else all.Combine(box);
+        first = false;
+    };
+    for (const b2Fixture* f : fixtures_) add(*f->GetShape(), f->GetBody()->GetTransform());
+    for (const TriggerPiece* t : pieces_) add(t->geometry.shape(), TriggerBroadPhase::transformOf(*t));
     return {{all.lowerBound.x, all.lowerBound.y}, {all.upperBound.x, all.upperBound.y}};
 }
 

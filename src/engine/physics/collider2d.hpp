@@ -30,6 +30,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 class ShapeBuilder;
 struct PhysicsBody;
+struct TriggerPiece;
 
 // Mixes collider fields into one number, so a change of any of them is noticed cheaply.
 class GeometryKey {
@@ -75,6 +76,7 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // True while the collider is part of the physics world (enabled in an active object).
     bool isSimulated() const { return body_ != nullptr; }
+    bool hasShapes() const { return !fixtures_.empty() || !pieces_.empty(); }
     // True while a trigger or collision pair with `other` is open.
     bool isTouching(const Collider2D& other) const;
     bool overlapPoint(Vec2 worldPoint) const;
@@ -97,15 +99,15 @@ private:
     friend class PhysicsWorld;
     friend class ContactPairs;
     friend class ContactGate;
-    friend struct TriggerQuery;
+    friend class TriggerBroadPhase;
     PhysicsWorld* physics_ = nullptr;
     PhysicsBody* body_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<b2Fixture*> fixtures_;     // a solid collider's shapes, in Box2D
+    std::vector<TriggerPiece*> pieces_;    // a trigger's shapes, in the trigger broad phase
     std::uint64_t appliedGeometry_ = 0;
     std::uint64_t chainKey_ = 0;      // transforms between this object and its body's owner
     std::uint32_t serial_ = 0;        // 0 while not registered
     std::uint32_t movedStep_ = 0;     // physics step in which it last moved or changed
-    std::uint32_t listedStep_ = 0;
     std::size_t index_ = 0;           // in the physics world's collider list
     int appliedLayer_ = 0;
     bool onDescendant_ = false;       // attached to an ancestor's body

@@ -61,7 +61,7 @@ bool inTriangle(b2Vec2 p, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
 
 }  // namespace
 
-bool ShapeSpec::sameAs(const b2Shape& s) const {
+bool ShapeDef::sameAs(const b2Shape& s) const {
     if (isCircle) {
         if (s.GetType() != b2Shape::e_circle) return false;
         const auto& c = static_cast<const b2CircleShape&>(s);
@@ -76,7 +76,7 @@ bool ShapeSpec::sameAs(const b2Shape& s) const {
     return true;
 }
 
-ShapeBuilder::ShapeBuilder(b2Vec2 origin, b2Vec2 ex, b2Vec2 ey, std::vector<ShapeSpec>& out)
+ShapeBuilder::ShapeBuilder(b2Vec2 origin, b2Vec2 ex, b2Vec2 ey, std::vector<ShapeDef>& out)
     : origin_(origin), ex_(ex), ey_(ey), out_(out) {}
 
 bool ShapeBuilder::addConvex(const b2Vec2* points, int count) {
@@ -104,7 +104,7 @@ bool ShapeBuilder::addConvex(const b2Vec2* points, int count) {
         ++rejected_;
         return false;
     }
-    ShapeSpec s;
+    ShapeDef s;
     s.isCircle = false;
     s.polygon.Set(points, count);
     out_.push_back(s);
@@ -126,7 +126,7 @@ void ShapeBuilder::circle(Vec2 center, float radius) {
         ++rejected_;
         return;
     }
-    ShapeSpec s;
+    ShapeDef s;
     s.isCircle = true;
     s.circle.m_p = c;
     s.circle.m_radius = r;
@@ -148,7 +148,7 @@ void ShapeBuilder::capsule(Vec2 center, Vec2 size, bool horizontal) {
             ++rejected_;
             return;
         }
-        ShapeSpec s;
+        ShapeDef s;
         s.isCircle = true;
         s.circle.m_p = m;
         s.circle.m_radius = scaledR;
@@ -231,6 +231,36 @@ bool shapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b
     b2DistanceOutput out;
     b2Distance(&out, &cache, &in);
     return out.distance < 1e-5f;
+}
+
+namespace {
+
+// An axis-aligned box at a right angle (or none): its bounds are its exact shape, which spares
+// the distance test for the most common pair in a tile game.
+bool alignedBox(const b2Shape& s, const b2Transform& xf) {
+    if (s.GetType() != b2Shape::e_polygon) return false;
+    const auto& p = static_cast<const b2PolygonShape&>(s);
+    if (p.m_count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (p.m_normals[i].x != 0 && p.m_normals[i].y != 0) return false;
+    }
+    return std::fabs(xf.q.s) < 1e-6f || std::fabs(xf.q.c) < 1e-6f;
+}
+
+}  // namespace
+
+bool shapesOverlapFast(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
+    if (alignedBox(sa, xa) && alignedBox(sb, xb)) {
+        b2AABB a, b;
+        sa.ComputeAABB(&a, xa, 0);
+        sb.ComputeAABB(&b, xb, 0);
+        // Bounds carry the polygon skin on every side; the boxes themselves do not.
+        const float skin = sa.m_radius + sb.m_radius;
+        const float eps = 1e-5f;
+        return a.lowerBound.x + skin <= b.upperBound.x + eps && b.lowerBound.x + skin <= a.upperBound.x + eps &&
+               a.lowerBound.y + skin <= b.upperBound.y + eps && b.lowerBound.y + skin <= a.upperBound.y + eps;
+    }
+    return shapesOverlap(sa, 0, xa, sb, 0, xb);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-struct ShapeSpec {
+struct ShapeDef {
     bool isCircle = false;
     b2PolygonShape polygon;
     b2CircleShape circle;
@@ -26,7 +26,7 @@ struct ShapeSpec {
 class ShapeBuilder {
 public:
     // `origin`, `ex` and `ey` are the images of the local point (0, 0) and of the local unit axes.
-    ShapeBuilder(b2Vec2 origin, b2Vec2 ex, b2Vec2 ey, std::vector<ShapeSpec>& out);
+    ShapeBuilder(b2Vec2 origin, b2Vec2 ex, b2Vec2 ey, std::vector<ShapeDef>& out);
 
     b2Vec2 map(Vec2 local) const { return {origin_.x + local.x * ex_.x + local.y * ey_.x,
                                            origin_.y + local.x * ex_.y + local.y * ey_.y}; }
@@ -44,12 +44,14 @@ public:
 
 private:
     b2Vec2 origin_, ex_, ey_;
-    std::vector<ShapeSpec>& out_;
+    std::vector<ShapeDef>& out_;
     int rejected_ = 0;
 };
 
 // Overlap of two shapes' solid parts: polygons without Box2D's contact skin, circles whole.
 bool shapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
                    const b2Transform& xfB);
+// The same for single-child shapes; boxes at right angles take a short cut.
+bool shapesOverlapFast(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB);
 
 }  // namespace engine

@@ -1,15 +1,10 @@
 #include "engine/physics/contact_pairs.hpp"
 
-#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
-#include <cmath>
-
 #include "engine/physics/collider2d.hpp"
-#include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace engine {
@@ -17,60 +12,11 @@ namespace {
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-// An axis-aligned box at a right angle (or none): its bounds are its exact shape, which spares
-// the distance test for the most common pair in a tile game.
-bool alignedBox(const b2Shape& s, const b2Transform& xf) {
-    if (s.GetType() != b2Shape::e_polygon) return false;
-    const auto& p = static_cast<const b2PolygonShape&>(s);
-    if (p.m_count != 4) return false;
-    for (int i = 0; i < 4; ++i) {
-        if (p.m_normals[i].x != 0 && p.m_normals[i].y != 0) return false;
-    }
-    return std::fabs(xf.q.s) < 1e-6f || std::fabs(xf.q.c) < 1e-6f;
-}
-
-bool overlapExact(const b2Fixture& fa, int ca, const b2Fixture& fb, int cb) {
-    const b2Transform& xa = fa.GetBody()->GetTransform();
-    const b2Transform& xb = fb.GetBody()->GetTransform();
-    const b2Shape& sa = *fa.GetShape();
-    const b2Shape& sb = *fb.GetShape();
-    if (alignedBox(sa, xa) && alignedBox(sb, xb)) {
-        b2AABB a, b;
-        sa.ComputeAABB(&a, xa, ca);
-        sb.ComputeAABB(&b, xb, cb);
-        // Bounds carry the polygon skin on every side; the boxes themselves do not.
-        const float skin = sa.m_radius + sb.m_radius;
-        const float eps = 1e-5f;
-        return a.lowerBound.x + skin <= b.upperBound.x + eps && b.lowerBound.x + skin <= a.upperBound.x + eps &&
-               a.lowerBound.y + skin <= b.upperBound.y + eps && b.lowerBound.y + skin <= a.upperBound.y + eps;
-    }
-    return shapesOverlap(sa, ca, xa, sb, cb, xb);
-}
-
 std::uint64_t pairKey(std::uint32_t x, std::uint32_t y) {
     return x < y ? (std::uint64_t{x} << 32) | y : (std::uint64_t{y} << 32) | x;
 }
 
 }  // namespace
-
-struct TriggerQuery {
-    ContactPairs* pairs;
-    const b2BroadPhase* broadPhase;
-    Collider2D* mover;
-    b2Fixture* fixture;
-    int child;
-    bool moverIsTrigger;
-
-    bool QueryCallback(int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-        b2Fixture* other = proxy->fixture;
-        Collider2D* c = colliderOf(other);
-        if (!c || c == mover || c->body_ == mover->body_) return true;
-        if (!moverIsTrigger && !other->IsSensor()) return true;
-        pairs->consider(*mover, *fixture, child, *c, *other, proxy->childIndex);
-        return true;
-    }
-};
 
 ContactPairs::Pair* ContactPairs::find(std::uint64_t key) {
     auto it = index_.find(key);
@@ -79,38 +25,10 @@ ContactPairs::Pair* ContactPairs::find(std::uint64_t key) {
 
 bool ContactPairs::eligibleTrigger(const Collider2D& a, const Collider2D& b) const {
     if (!a.body_ || !b.body_ || a.body_ == b.body_) return false;
-    if (a.fixtures_.empty() || b.fixtures_.empty()) return false;
+    if (!a.hasShapes() || !b.hasShapes()) return false;
     if (!a.isTrigger && !b.isTrigger) return false;
     if (!a.body_->rigidbody && !b.body_->rigidbody) return false;
     return physics_.layersCollide(a.appliedLayer_, b.appliedLayer_);
-}
-
-void ContactPairs::consider(Collider2D& mover, b2Fixture& fixture, int child, Collider2D& other,
-                            b2Fixture& otherFixture, int otherChild) {
-    const std::uint64_t key = pairKey(mover.serial_, other.serial_);
-    if (Pair* p = find(key); p && p->seenStep == step_ && p->kind == Kind::Trigger) return;
-    if (!eligibleTrigger(mover, other)) return;
-    if (!overlapExact(fixture, child, otherFixture, otherChild)) return;
-    touch(mover, other, Kind::Trigger);
-}
-
-void ContactPairs::findTriggerOverlaps(const std::vector<Collider2D*>& moved, const b2BroadPhase& broadPhase) {
-    TriggerQuery q{this, &broadPhase, nullptr, nullptr, 0, false};
-    for (Collider2D* c : moved) {
-        if (!c->body_) continue;
-        q.mover = c;
-        q.moverIsTrigger = c->isTrigger;
-        for (b2Fixture* f : c->fixtures_) {
-            q.fixture = f;
-            const b2Transform& xf = f->GetBody()->GetTransform();
-            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                b2AABB box;
-                f->GetShape()->ComputeAABB(&box, xf, i);
-                q.child = i;
-                broadPhase.Query(&q, box);
-            }
-        }
-    }
 }
 
 void ContactPairs::readSolidContacts(b2World& world) {

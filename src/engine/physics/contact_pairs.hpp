@@ -1,9 +1,9 @@
 #pragma once
 // The open contact pairs of a physics world and the events they produce. A pair is two
 // colliders, by identity, so rebuilding a collider's Box2D shapes does not end its contacts.
-// Each step: trigger pairs are re-tested only where a collider moved or changed (an overlap of
-// two still colliders cannot change), solid pairs are read from Box2D's touching contacts; pairs
-// not seen again end. Events are collected first and delivered after, and each delivery checks
+// Each step: trigger pairs are touched by the trigger candidates where a collider moved or
+// changed (an overlap of two still colliders cannot change), solid pairs are read from Box2D's
+// touching contacts; pairs not seen again end. Events are collected first and delivered after, and each delivery checks
 // that its pair and both colliders still exist, because the game's handlers may switch
 // colliders off, hide or remove objects while the events are going out.
 #include <cstdint>
@@ -12,8 +12,6 @@
 
 #include "engine/core/handle.hpp"
 
-class b2BroadPhase;
-class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -26,8 +24,10 @@ public:
     explicit ContactPairs(PhysicsWorld& physics) : physics_(physics) {}
 
     void beginStep(std::uint32_t step) { step_ = step; }
-    // Trigger overlaps of every collider in `moved` (solid movers look for triggers only).
-    void findTriggerOverlaps(const std::vector<Collider2D*>& moved, const b2BroadPhase& broadPhase);
+    // At least one trigger, at least one Rigidbody2D, two bodies, layers that touch.
+    bool eligibleTrigger(const Collider2D& a, const Collider2D& b) const;
+    // The two overlap as triggers in this step.
+    void touchTrigger(Collider2D& a, Collider2D& b) { touch(a, b, Kind::Trigger); }
     void readSolidContacts(b2World& world);
     // Ends pairs not seen this step and lines up this step's events.
     void sweep();
@@ -65,10 +65,6 @@ private:
     };
     enum class Hook { Enter, Stay, Exit };
 
-    friend struct TriggerQuery;
-    void consider(Collider2D& mover, b2Fixture& fixture, int child, Collider2D& other, b2Fixture& otherFixture,
-                  int otherChild);
-    bool eligibleTrigger(const Collider2D& a, const Collider2D& b) const;
     void touch(Collider2D& x, Collider2D& y, Kind kind);
     Pair* find(std::uint64_t key);
     bool alive(const Event& e) const;

@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/trigger_broad_phase.hpp"
 
 namespace engine {
 namespace {
@@ -75,6 +76,15 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, unsigned layerMask, bool incl
         if (f->TestPoint(p) && (!found || c->serial_ < found->serial_)) found = c;
         return true;
     });
+    if (includeTriggers) {
+        triggers_->query(box, [&](const TriggerPiece& t) {
+            Collider2D* c = t.collider;
+            if (!inMask(layerMask, c->gameObject().layer())) return;
+            if (t.geometry.shape().TestPoint(TriggerBroadPhase::transformOf(t), p) && (!found || c->serial_ < found->serial_)) {
+                found = c;
+            }
+        });
+    }
     return found;
 }
 
@@ -125,6 +135,14 @@ void PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees, unsign
         }
         return true;
     });
+    if (includeTriggers) {
+        triggers_->query(box, [&](const TriggerPiece& t) {
+            Collider2D* c = t.collider;
+            if (!inMask(layerMask, c->gameObject().layer())) return;
+            if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), c) != out.end()) return;
+            if (shapesOverlap(probe, 0, identity, t.geometry.shape(), 0, TriggerBroadPhase::transformOf(t))) out.push_back(c);
+        });
+    }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
 }

@@ -13,11 +13,12 @@
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/contact_pairs.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/physics/trigger_broad_phase.hpp"
 
 namespace engine {
 
-// Box2D asks this before it makes a contact. Triggers are left to the engine's own overlap
-// pass, so Box2D spends nothing on them; solid pairs follow the layer matrix.
+// Box2D asks this before it makes a contact: solid pairs follow the layer matrix. (Triggers
+// never reach Box2D; a sensor here would be a collider turning trigger before its rebuild.)
 class ContactGate : public b2ContactFilter {
 public:
     explicit ContactGate(const CollisionMatrix& m) : matrix_(m) {}
@@ -50,6 +51,7 @@ std::uint64_t chainKey(const GameObject& go, std::uint64_t& lineage) {
         h = mix(mix(h, ptr), g->transform().version());
         l = mix(l, ptr);
     }
+    lineage = l;
     return h;
 }
 
@@ -91,8 +93,8 @@ PhysicsWorld::PhysicsWorld()
       matrix_(CollisionMatrix::fromConfig()) {
     gate_ = std::make_unique<ContactGate>(matrix_);
     pairs_ = std::make_unique<ContactPairs>(*this);
+    triggers_ = std::make_unique<TriggerBroadPhase>(*pairs_);
     world_->SetContactFilter(gate_.get());
-    world_->SetAllowSleeping(false);
     world_->SetAutoClearForces(false);
 }
 
@@ -117,6 +119,7 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     for (Collider2D* c : colliders_) {
         if (c->appliedLayer_ != a && c->appliedLayer_ != b) continue;
         for (b2Fixture* f : c->fixtures_) f->Refilter();
+        for (TriggerPiece* p : c->pieces_) triggers_->touch(*p);
         markMoved(*c);
     }
 }
@@ -140,7 +143,10 @@ PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
     def.type = rb ? toBox2d(static_cast<std::int32_t>(rb->bodyType)) : b2_staticBody;
     def.position.Set(p.x, p.y);
     def.angle = deg * kDegToRad;
-    def.allowSleep = false;
+    // Code moves dynamic bodies through their transforms, which Box2D does not notice on a
+    // sleeping body. Kinematic ones may sleep: their contacts are with dynamic bodies, which
+    // keep them up to date, and triggers are the engine's own.
+    def.allowSleep = def.type != b2_dynamicBody;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(b);
     if (rb) {
         def.gravityScale = finiteOr(rb->gravityScale, 0, -1e4f, 1e4f);
@@ -208,7 +214,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     // Colliders find their next body before the next step or query; often they are being
     // switched off themselves right after.
     for (Collider2D* c : b->colliders) {
-        c->fixtures_.clear();  // destroyed with the body
+        destroyShapes(*c);
         c->body_ = nullptr;
         if (!c->awaitingHome_) {
             c->awaitingHome_ = true;
@@ -241,10 +247,6 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
         c.awaitingHome_ = false;
         swapRemove(awaitingHome_, &c);
     }
-    if (c.listedStep_ == step_) {
-        moved_.erase(std::remove(moved_.begin(), moved_.end(), &c), moved_.end());
-    }
-    c.listedStep_ = 0;
     detach(c);
     colliders_[c.index_] = colliders_.back();
     colliders_[c.index_]->index_ = c.index_;
@@ -282,12 +284,21 @@ void PhysicsWorld::home(Collider2D& c) {
 void PhysicsWorld::detach(Collider2D& c) {
     PhysicsBody* b = c.body_;
     if (!b) return;
-    for (b2Fixture* f : c.fixtures_) b->body->DestroyFixture(f);
-    c.fixtures_.clear();
+    destroyShapes(c);
     swapRemove(b->colliders, &c);
     c.body_ = nullptr;
     if (!b->rigidbody && b->colliders.empty()) dropBody(b);
     else if (b->rigidbody) applyMass(*b);
+}
+
+void PhysicsWorld::destroyShapes(Collider2D& c) {
+    for (b2Fixture* f : c.fixtures_) {
+        triggers_->forget(f);
+        c.body_->body->DestroyFixture(f);
+    }
+    c.fixtures_.clear();
+    for (TriggerPiece* p : c.pieces_) triggers_->remove(p);
+    c.pieces_.clear();
 }
 
 void PhysicsWorld::rebuild(Collider2D& c, bool compare) {
@@ -319,29 +330,41 @@ void PhysicsWorld::rebuild(Collider2D& c, bool compare) {
     // Scaled to nothing (an effect growing from zero) is not a fault; anything else left out is.
     if (builder.rejected() > 0 && std::fabs(b2Cross(ex, ey)) > 1e-8f) {
         logFaultOnce(c.gameObject().path() + ": " + c.type().name +
-                     " has a shape too small, too thin or crossing itself; it is left out of the physics world");
+                     " has a shape Box2D cannot take (thinner than 0.01, crossing itself or over 64 points);"
+                     " it is left out of the physics world");
     }
     const float density = finiteOr(c.density, 1, 0, 1e6f);
     const float friction = finiteOr(c.friction, 0.4f, 0, 1e6f);
     const float bounce = finiteOr(c.bounciness, 0, 0, 1e6f);
-    if (compare && c.fixtures_.size() == shapeScratch_.size()) {
-        bool same = true;
-        for (std::size_t i = 0; i < shapeScratch_.size() && same; ++i) {
-            const b2Fixture* f = c.fixtures_[i];
-            same = shapeScratch_[i].sameAs(*f->GetShape()) && f->IsSensor() == c.isTrigger &&
-                   f->GetDensity() == density && f->GetFriction() == friction && f->GetRestitution() == bounce;
+    if (compare) {
+        bool same = false;
+        if (c.isTrigger && c.fixtures_.empty() && c.pieces_.size() == shapeScratch_.size()) {
+            same = true;
+            for (std::size_t i = 0; i < shapeScratch_.size() && same; ++i) {
+                same = shapeScratch_[i].sameAs(c.pieces_[i]->geometry.shape());
+            }
+        } else if (!c.isTrigger && c.pieces_.empty() && c.fixtures_.size() == shapeScratch_.size()) {
+            same = true;
+            for (std::size_t i = 0; i < shapeScratch_.size() && same; ++i) {
+                const b2Fixture* f = c.fixtures_[i];
+                same = shapeScratch_[i].sameAs(*f->GetShape()) && f->GetDensity() == density &&
+                       f->GetFriction() == friction && f->GetRestitution() == bounce;
+            }
         }
         if (same) return;
     }
-    for (b2Fixture* f : c.fixtures_) b.body->DestroyFixture(f);
-    c.fixtures_.clear();
-    for (const ShapeSpec& s : shapeScratch_) {
+    destroyShapes(c);
+    for (const ShapeDef& s : shapeScratch_) {
+        if (c.isTrigger) {
+            // Triggers stay out of Box2D (and out of the body's mass).
+            c.pieces_.push_back(triggers_->add(c, s, b.body->GetTransform()));
+            continue;
+        }
         b2FixtureDef fd;
         fd.shape = &s.shape();
         fd.density = density;
         fd.friction = friction;
         fd.restitution = bounce;
-        fd.isSensor = c.isTrigger;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
         c.fixtures_.push_back(b.body->CreateFixture(&fd));
     }
@@ -358,7 +381,15 @@ void PhysicsWorld::applyMass(PhysicsBody& b) {
     b2MassData md;
     b.body->GetMassData(&md);
     const float target = finiteOr(rb->mass, 1, 1e-4f, 1e6f);
-    if (!(md.mass > 0)) return;
+    if (!(md.mass > 0)) {
+        // No colliders, or none with density: Box2D would leave the body immovable. It falls
+        // like any other, from its origin, without turning.
+        md.mass = target;
+        md.center.SetZero();
+        md.I = 0;
+        b.body->SetMassData(&md);
+        return;
+    }
     const float cc = b2Dot(md.center, md.center);
     float inertia = (md.I - md.mass * cc) * (target / md.mass);
     md.mass = target;
@@ -375,6 +406,8 @@ void PhysicsWorld::applyRigidbody(PhysicsBody& b, bool force) {
     if (type < 0 || type > 2) type = static_cast<std::int32_t>(BodyType::Dynamic);
     if (force || type != b.appliedType) {
         b.body->SetType(toBox2d(type));
+        b.body->SetSleepingAllowed(toBox2d(type) != b2_dynamicBody);
+        b.body->SetAwake(true);
         b.appliedType = type;
         mass = true;
     }
@@ -404,29 +437,35 @@ void PhysicsWorld::placeAsTransform(PhysicsBody& b) {
     float deg = t.rotation().zDegrees();
     if (!usable(p) || !std::isfinite(deg)) return;
     float angle = deg == b.angleDegrees ? b.bodyAngle : deg * kDegToRad;
+    const b2Transform from = b.body->GetTransform();
     b.body->SetTransform({p.x, p.y}, angle);
     b.position = {p.x, p.y};
     b.angleDegrees = deg;
     b.bodyAngle = angle;
     b.chainKey = chainKey(*b.owner, b.lineage);
-    b.movedStep = step_;
-    for (Collider2D* c : b.colliders) markMoved(*c);
+    bodyMoved(b, from);
 }
 
-void PhysicsWorld::markMoved(Collider2D& c) {
-    c.movedStep_ = step_;
-    if (c.listedStep_ != step_) {
-        c.listedStep_ = step_;
-        moved_.push_back(&c);
+void PhysicsWorld::bodyMoved(PhysicsBody& b, const b2Transform& from) {
+    b.movedStep = step_;
+    const b2Transform& xf = b.body->GetTransform();
+    for (Collider2D* c : b.colliders) {
+        markMoved(*c);
+        for (TriggerPiece* p : c->pieces_) triggers_->move(*p, xf, from);
     }
 }
 
+void PhysicsWorld::markMoved(Collider2D& c) { c.movedStep_ = step_; }
+
 void PhysicsWorld::abandon() {
+    triggers_->clear();
     for (Collider2D* c : colliders_) {
+        for (TriggerPiece* p : c->pieces_) triggers_->remove(p);
+        c->pieces_.clear();
         c->physics_ = nullptr;
         c->body_ = nullptr;
         c->serial_ = 0;
-        c->fixtures_.clear();
+        c->fixtures_.clear();  // go with the b2World
     }
     for (PhysicsBody* b : rigidBodies_) {
         b->rigidbody->physics_ = nullptr;
@@ -434,7 +473,7 @@ void PhysicsWorld::abandon() {
     }
     colliders_.clear();
     awaitingHome_.clear();
-    moved_.clear();
+    triggers_->clear();
     pairs_->clear();
     abandoned_ = true;
 }
@@ -476,12 +515,12 @@ void PhysicsWorld::syncBodies() {
         }
         if (p.x == b.position.x && p.y == b.position.y && deg == b.angleDegrees) return;
         float angle = deg == b.angleDegrees ? b.bodyAngle : deg * kDegToRad;
+        const b2Transform from = b.body->GetTransform();
         b.body->SetTransform({p.x, p.y}, angle);
         b.position = {p.x, p.y};
         b.angleDegrees = deg;
         b.bodyAngle = angle;
-        b.movedStep = step_;
-        for (Collider2D* c : b.colliders) markMoved(*c);
+        bodyMoved(b, from);
     };
     for (PhysicsBody* b : rigidBodies_) {
         applyRigidbody(*b, false);
@@ -503,6 +542,7 @@ void PhysicsWorld::syncColliders() {
         if (layer != c.appliedLayer_) {
             c.appliedLayer_ = layer;
             for (b2Fixture* f : c.fixtures_) f->Refilter();
+            for (TriggerPiece* p : c.pieces_) triggers_->touch(*p);
             markMoved(c);
         }
         if (c.onDescendant_) {
@@ -540,12 +580,12 @@ void PhysicsWorld::pullBack() {
         Transform& t = b->owner->transform();
         if (moved) t.setPosition({p.x, p.y, t.position().z});
         if (turned) t.setRotation(Quat::fromZ(a * kRadToDeg));
+        const b2Transform from(b2Vec2(b->position.x, b->position.y), b2Rot(b->bodyAngle));
         b->position = {p.x, p.y};
         b->bodyAngle = a;
         b->angleDegrees = t.rotation().zDegrees();
         b->chainKey = chainKey(*b->owner, b->lineage);
-        b->movedStep = step_;
-        for (Collider2D* c : b->colliders) markMoved(*c);
+        bodyMoved(*b, from);
     }
 }
 
@@ -563,12 +603,11 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);
     world_->ClearForces();
     pullBack();
+    triggers_->findPairs(colliders_, step_, world_->GetContactManager().m_broadPhase);
     pairs_->beginStep(step_);
-    pairs_->findTriggerOverlaps(moved_, world_->GetContactManager().m_broadPhase);
+    triggers_->test(step_);
     pairs_->readSolidContacts(*world_);
     pairs_->sweep();
-    for (Collider2D* c : moved_) c->listedStep_ = 0;
-    moved_.clear();
     // Anything the handlers change belongs to the next step.
     ++step_;
     pairs_->deliver();

@@ -7,10 +7,11 @@
 //  2. Box2D steps (split in two to four parts when something moves faster than Box2D allows
 //     in one step);
 //  3. kinematic and dynamic bodies that moved write their pose back to their objects;
-//  4. trigger overlaps are found by the engine itself over Box2D's broad phase (Box2D reports
-//     nothing for kinematic against static or kinematic), solid contacts are read from Box2D;
+//  4. trigger overlaps are found by the engine itself (Box2D reports nothing for kinematic
+//     against static or kinematic; trigger shapes live in a broad phase of their own, see
+//     trigger_broad_phase.hpp), solid contacts are read from Box2D;
 //  5. events are delivered: exits, then enters, then stays.
-// Bodies never sleep: code moves them through transforms, and a sleeping body would miss it.
+// Dynamic bodies never sleep: code moves them through transforms, which a sleeping body misses.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +25,7 @@
 class b2World;
 class b2Body;
 struct b2Vec2;
+struct b2Transform;
 
 namespace engine {
 
@@ -31,7 +33,8 @@ class Collider2D;
 class Rigidbody2D;
 class ContactPairs;
 class ContactGate;
-struct ShapeSpec;
+class TriggerBroadPhase;
+struct ShapeDef;
 
 // One Box2D body and the colliders on it. `rigidbody` is null for the implicit static body
 // of an object that has colliders but no Rigidbody2D above it.
@@ -102,6 +105,9 @@ private:
     void dropBody(PhysicsBody* b);
     void home(Collider2D& c);
     void detach(Collider2D& c);
+    void destroyShapes(Collider2D& c);
+    // The body stands somewhere new (coming from `from`): its colliders moved.
+    void bodyMoved(PhysicsBody& b, const b2Transform& from);
     void rebuild(Collider2D& c, bool compare);
     void rehomeSubtree(GameObject& go);
     void settlePending();
@@ -118,14 +124,14 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactGate> gate_;
     std::unique_ptr<ContactPairs> pairs_;
+    std::unique_ptr<TriggerBroadPhase> triggers_;
     CollisionMatrix matrix_;
     std::vector<Collider2D*> colliders_;
     std::vector<PhysicsBody*> rigidBodies_;
     std::vector<PhysicsBody*> implicitBodies_;
     std::unordered_map<const GameObject*, PhysicsBody*> implicitByObject_;
     std::vector<Collider2D*> awaitingHome_;
-    std::vector<Collider2D*> moved_;       // colliders to re-test for trigger overlaps this step
-    std::vector<ShapeSpec> shapeScratch_;
+    std::vector<ShapeDef> shapeScratch_;
     std::vector<Collider2D*> scratch_;
     std::uint32_t step_ = 1;
     std::uint32_t nextSerial_ = 1;
