@@ -9,23 +9,11 @@
 #include "engine/core/world.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/scene_fault.hpp"
+#include "game/player/stage_rank.hpp"
 #include "game/state/game_manager.hpp"
 
 namespace game {
 namespace {
-
-float timePoints(float t, float limitS, float limitA) {
-    if (t < limitS && t < limitA) return 50;
-    if (limitS <= t && t <= limitA) return 30;
-    return 0;
-}
-
-const char* rankOf(float score) {
-    if (score >= 100) return "S";
-    if (score >= 80) return "A";
-    if (score >= 50) return "B";
-    return "C";
-}
 
 std::int32_t saturatedSum(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT32_MIN, INT32_MAX));
@@ -52,11 +40,9 @@ void PlayerController::StageClear() {
     isShooting = false;
     ClearTime = StageTime;
 
-    // A stage without a counted enemy would divide by zero; it is treated as one.
-    const float monsters = static_cast<float>(std::max<std::int32_t>(MonstersAmount, 1));
     StageRankScore += timePoints(ClearTime, ClearTimeS, ClearTimeA);
-    StageRankScore += static_cast<float>(KillMonsters) / monsters * 25;
-    StageRankScore += (MAXHP > 0 ? HP / MAXHP : 0.0f) * 25;
+    StageRankScore += killPoints(KillMonsters, MonstersAmount);
+    StageRankScore += hpPoints(HP, MAXHP);
     Rank = rankOf(StageRankScore);
     ShowRank();
 
