@@ -96,7 +96,11 @@ void PlayerController::update() {
     } else {
         reportSceneFault(*this, step, "the reference \"HPBar\" is missing");
     }
-    setLabel(HPText, engine::formatGeneral(HP) + " / " + engine::formatGeneral(MAXHP), "HPText", step);
+    if (HP != shownHP || MAXHP != shownMAXHP || !HPText.get()) {
+        setLabel(HPText, engine::formatGeneral(HP) + " / " + engine::formatGeneral(MAXHP), "HPText", step);
+        shownHP = HP;
+        shownMAXHP = MAXHP;
+    }
     if (HP < 0) HP = 0;
     if (HP > MAXHP) HP = MAXHP;
 
@@ -104,7 +108,8 @@ void PlayerController::update() {
 
     if (!isDead && !isClear && !GameStart) {
         if (GameStartCountDown > 0) GameStartCountDown -= dt;
-        if (GameStartCountDown < 0) {
+        // At or below zero: a countdown landing exactly on 0 must not hold the stage forever.
+        if (GameStartCountDown <= 0) {
             GameStart = true;
             GameStartCountDown = 0;
             show(ButtonUIObject, true, "ButtonUIObject", step);

@@ -7,10 +7,10 @@
 
 namespace game {
 
-void PlayerDie::start() {
+void PlayerDie::awake() {
     engine::GameObject* root = world().find("Player_root");
     auto* player = root ? root->getComponent<PlayerController>() : nullptr;
-    if (!player) return reportSceneFault(*this, "PlayerDie.start", "no active \"Player_root\" with a PlayerController");
+    if (!player) return reportSceneFault(*this, "PlayerDie.awake", "no active \"Player_root\" with a PlayerController");
     PlayerLookRight = player->PlayerLookRight;
 }
 

@@ -11,7 +11,7 @@ public:
     float PlayerScale = 1;
     engine::ObjectRef PlayerDieObject;
 
-    void start() override;
+    void awake() override;
     void update() override;
 
 private:

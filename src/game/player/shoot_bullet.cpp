@@ -8,7 +8,11 @@
 namespace game {
 
 void ShootBullet::update() {
-    engine::GameObject* root = world().find("Player_root");
+    engine::GameObject* root = player_.get();
+    if (!root || !root->activeInHierarchy()) {
+        root = world().find("Player_root");
+        player_ = root;
+    }
     auto* player = root ? root->getComponent<PlayerController>() : nullptr;
     if (!player) return reportSceneFault(*this, "ShootBullet.update", "no active \"Player_root\" with a PlayerController");
     PlayerLookRight = player->PlayerLookRight;

@@ -3,6 +3,7 @@
 // events of the player's shooting animation (through MuzzleRelay on the body), never by code.
 #include "engine/core/asset_ref.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 
 namespace game {
 
@@ -13,6 +14,9 @@ public:
 
     void ShootBulletObject();
     void update() override;
+
+private:
+    engine::ObjectRef player_;  // "Player_root", looked up again only when it is gone
 };
 
 }  // namespace game
