@@ -266,19 +266,30 @@ TEST_F(PlayerDamage, TheDeathPictureFacesThePlayersWayAndLeavesAtTheEndOfItsAnim
 }
 
 TEST_F(PlayerDamage, ACheckpointMovesTheRespawnPointAndOffersTheContinueOnce) {
-    loadAndStart({"", "", R"(, {"name": "CP", "template": "CheckPoint", "position": [4, 0]})"});
+    loadAndStart({"", "", R"(, {"name": "CP", "template": "CheckPoint", "position": [4, 0]})" + area("Spikes", "Trap", -1)});
     auto* flag = obj("CP/Flag")->getComponent<engine::Animator>();
     p->ButtonRightDown();
     stepUntil([&] { return obj("CP/Area") == nullptr || obj("CP/Area")->isDestroyed(); }, 120);
     w().step();
     EXPECT_EQ(obj("CP/Area"), nullptr);
-    EXPECT_EQ(obj("RespawnPoint")->transform().position(), (engine::Vec3{4, 0, 0}));
+    EXPECT_EQ(obj("RespawnPoint")->transform().position(), (engine::Vec3{4, 0.7f, 0}));
     EXPECT_TRUE(shown("UI/FailUI/Continue"));
     EXPECT_FALSE(shown("UI/FailUI/Replay"));
     EXPECT_TRUE(shown("UI/FailUI/CheckedReplay"));
     EXPECT_NE(flag->currentStateName(), "Waiting");
     EXPECT_EQ(countNamed("CheckPointEffect"), 1);
     EXPECT_EQ(plays("sfx_checkpoint"), 1);
+
+    // A later death brings the player back here, standing.
+    p->ButtonRightUp();
+    obj("Spikes")->transform().setPosition(playerPos());
+    stepUntil([&] { return p->isDead; }, 5);
+    stepUntil([&] { return !p->isDead; });
+    EXPECT_EQ(playerPos(), (engine::Vec3{4, 0.7f, 0}));
+    p->Continue();
+    w().step(30);
+    EXPECT_NEAR(playerPos().y, 0.7f, 0.02);
+    EXPECT_TRUE(p->grounded);
 }
 
 TEST_F(PlayerDamage, AFirstAidKitHealsOnceAndFullHPShowsTheExtraForOneFrame) {

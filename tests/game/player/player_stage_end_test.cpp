@@ -235,7 +235,9 @@ TEST_F(PlayerStageEnd, ContinueTopsUpBurstChargesAndShowsTheButton) {
         p->Continue();
         EXPECT_EQ(p->EnergyBurstChance, r.expected);
         EXPECT_EQ(shown("UI/EnergyBurstButton"), r.button);
-        if (r.expected != r.left) EXPECT_EQ(text("UI/EnergyBurstChanceText"), std::to_string(r.expected));
+        if (r.expected != r.left) {
+            EXPECT_EQ(text("UI/EnergyBurstChanceText"), std::to_string(r.expected));
+        }
         EXPECT_FLOAT_EQ(w().time().timeScale, 1);
     }
 }
