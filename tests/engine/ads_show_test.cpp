@@ -230,7 +230,6 @@ TEST_F(AdShow, DestroyingTheShownAdvertTakesItOffTheScreen) {
     ad.reset();
     EXPECT_FALSE(a.service->coversGame());
     EXPECT_FALSE(a.w.frozen());
-    a.w.step();
     EXPECT_FALSE(shown(a.w, "AdScreen"));
 }
 
@@ -264,7 +263,6 @@ TEST_F(AdShow, ABannerIsAStripAtTheBottomThatLeavesTheGameRunningAndTouchable) {
     a.w.step();
     EXPECT_TRUE(shown(a.w, "AdBanner"));
     banner.reset();
-    a.w.step();
     EXPECT_FALSE(shown(a.w, "AdBanner"));
     EXPECT_EQ(a.probe->kinds(), (Lines{"loaded"}));
 }

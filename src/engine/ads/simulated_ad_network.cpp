@@ -77,9 +77,15 @@ void SimulatedAdNetwork::release(AdService& service, Ad& ad) {
     const std::uint64_t id = ad.id();
     loads_.erase(std::remove_if(loads_.begin(), loads_.end(), [&](const PendingLoad& l) { return l.adId == id; }),
                  loads_.end());
-    banners_.erase(std::remove_if(banners_.begin(), banners_.end(), [&](const Banner& b) { return b.adId == id; }),
-                   banners_.end());
-    if (shown_.adId == id) shown_ = Shown{};
+    if (Banner* b = banner(id)) {
+        // The next frame draws any other banner still up.
+        if (b->loaded && b->shown) screen_.hideBanner();
+        banners_.erase(banners_.begin() + (b - banners_.data()));
+    }
+    if (shown_.adId == id) {
+        shown_ = Shown{};
+        screen_.hideFullScreen();
+    }
 }
 
 bool SimulatedAdNetwork::bannerVisible() const {

@@ -135,6 +135,15 @@ void SimulatedAdScreen::build(World& w) {
     screen.setActive(false);
 }
 
+void SimulatedAdScreen::hideBanner() {
+    if (GameObject* b = banner_.get()) b->setActive(false);
+}
+
+void SimulatedAdScreen::hideFullScreen() {
+    if (GameObject* s = screen_.get()) s->setActive(false);
+    lastFullScreen_ = false;
+}
+
 void SimulatedAdScreen::show(World& world, const AdScreenView& v) {
     if (!root_) {
         if (!v.fullScreen && !v.banner) return;

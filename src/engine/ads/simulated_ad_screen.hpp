@@ -46,6 +46,10 @@ public:
     SimulatedAdScreen& operator=(const SimulatedAdScreen&) = delete;
 
     void show(World& world, const AdScreenView& view);
+    // Takes the strip or the full-screen advert down at once (their advert object went away);
+    // builds nothing, so it is safe while the world is being torn down.
+    void hideBanner();
+    void hideFullScreen();
     // Null until first built.
     const GameObject* root() const { return root_.get(); }
 
