@@ -69,7 +69,11 @@ TEST_P(DeadbodySprayDirection, PiecesFlyAwayFromThePlayerAndTheCorpseIsGoneAfter
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerSide, DeadbodySprayDirection,
-                         ::testing::Values(SprayCase{5, -1}, SprayCase{-5, 1}, SprayCase{-0.2f, 1}));  // level with the leftmost piece
+                         // The last: level with the leftmost piece.
+                         ::testing::Values(SprayCase{5, -1}, SprayCase{-5, 1}, SprayCase{-0.2f, 1}),
+                         [](const testing::TestParamInfo<SprayCase>& i) {
+                             return std::string(i.index == 0 ? "PlayerRight" : i.index == 1 ? "PlayerLeft" : "PlayerLevel");
+                         });
 
 TEST_F(DeadbodyTest, DesignerValuesAreDrawnAgainAtCreation) {
     StageSpec s;

@@ -6,6 +6,7 @@
 #include "enemy_fixture.hpp"
 #include "engine/core/handle.hpp"
 #include "game/enemies/enemy001.hpp"
+#include "game/enemies/enemy_pattern.hpp"
 #include "game/player/damage_value.hpp"
 
 using engine::GameObject;
@@ -53,7 +54,8 @@ TEST_P(Enemy001Notice, ByHorizontalDistanceOnly) {
 INSTANTIATE_TEST_SUITE_P(Distances, Enemy001Notice,
                          ::testing::Values(NoticeCase{4.0f, 0.7f, true}, NoticeCase{4.0f, 30.0f, true},
                                            NoticeCase{4.01f, 0.7f, false}, NoticeCase{4.01f, -20.0f, false},
-                                           NoticeCase{2.0f, 12.0f, true}));
+                                           NoticeCase{2.0f, 12.0f, true}),
+                         [](const testing::TestParamInfo<NoticeCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(Enemy001Test, ChasesTowardThePlayerAndTurnsWhenThePlayerCrossesOver) {
     StageSpec s;
@@ -120,7 +122,10 @@ TEST_P(Enemy001KnockBack, PushesAwayFromThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerSide, Enemy001KnockBack,
-                         ::testing::Values(KnockCase{-3, 0.4f}, KnockCase{0, 0.4f}, KnockCase{3, -0.4f}));
+                         ::testing::Values(KnockCase{-3, 0.4f}, KnockCase{0, 0.4f}, KnockCase{3, -0.4f}),
+                         [](const testing::TestParamInfo<KnockCase>& i) {
+                             return i.param.playerDx < 0 ? "PlayerLeft" : i.param.playerDx > 0 ? "PlayerRight" : "PlayerLevel";
+                         });
 
 TEST_F(Enemy001Test, ABulletCostsThePlayersCurrentBulletDamage) {
     StageSpec s;
@@ -213,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, Enemy001Hazard,
                          ::testing::Values(HazardCase{"Trap", "Default", true}, HazardCase{"Water", "Water", true},
                                            HazardCase{"EnemyBullet", "Default", false},
                                            HazardCase{"Enemy", "Default", false},
-                                           HazardCase{"ClearBulletBox", "Default", false}));
+                                           HazardCase{"ClearBulletBox", "Default", false}),
+                         [](const testing::TestParamInfo<HazardCase>& i) { return std::string(i.param.tag); });
 
 TEST_F(Enemy001Test, WaterKillsAtTheNextFrameStepWithEffectCorpseAndOneKill) {
     StageSpec s;
@@ -270,6 +276,21 @@ TEST_F(Enemy001Test, SeveralLethalHitsInOneStepCreditOneKillPerEnemy) {
     EXPECT_EQ(w.find("Other"), nullptr);
     EXPECT_EQ(player().KillMonsters, 2);
     EXPECT_EQ(countNamed("Deadbody001"), 2);
+}
+
+TEST_F(Enemy001Test, ADeathRunTwiceBeforeTheRemovalCreditsOneKill) {
+    // Kinds that test HP right after each damage can run their death more than once in a
+    // physics step; only the kill is guarded.
+    StageSpec s;
+    s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 5)");
+    load(s);
+    game::EnemyPattern::die(enemy(), {});
+    game::EnemyPattern::die(enemy(), {});
+    EXPECT_EQ(player().KillMonsters, 1);
+    EXPECT_EQ(countNamed("Deadbody001"), 2);
+    w.step();
+    EXPECT_EQ(w.find("Walker"), nullptr);
+    EXPECT_EQ(player().KillMonsters, 1);
 }
 
 TEST_F(Enemy001Test, ThePlayerTouchingItLosesItsDamageValue) {

@@ -57,12 +57,13 @@ TEST_F(ProjectileTest, StraightShotFliesAlongItsUpDirectionAndExpires) {
     w.step(lifeFrames - 32);
     ASSERT_TRUE(ref) << "still flying just before its lifetime ends";
     const float lastX = b->transform().position().x;
+    const float speed = c->BulletSpeed;
     w.step(4);
     EXPECT_FALSE(ref);
     ASSERT_EQ(countNamed("EnemyBulletDestroyEffect"), 1);
     GameObject* fx = w.find("EnemyBulletDestroyEffect");
     EXPECT_GE(fx->transform().position().x, lastX);
-    EXPECT_LE(fx->transform().position().x, lastX + c->BulletSpeed * 4 * kDt) << "where it was when it expired";
+    EXPECT_LE(fx->transform().position().x, lastX + speed * 4 * kDt) << "where it was when it expired";
     EXPECT_NEAR(fx->transform().rotation().zDegrees(), 0, 1e-3f) << "the expiry effect is unrotated";
 }
 
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProjectilePlayerHit,
                                            PlayerHitCase{"EnemyBullet001Lob", "EnemyBulletHitEffect", true},
                                            PlayerHitCase{"EnemyBullet006", "EnemyBulletHitEffect", false},
                                            PlayerHitCase{"EnemyBullet014", "EnemyBulletHitEffect", false},
-                                           PlayerHitCase{"EnemyBullet012", "", false}));
+                                           PlayerHitCase{"EnemyBullet012", "", false}),
+                         [](const testing::TestParamInfo<PlayerHitCase>& i) { return std::string(i.param.projectile); });
 
 TEST_F(ProjectileTest, AShotTouchingAnInvinciblePlayerEndsWithoutDamage) {
     loadStage("", -10, 0.7f);
