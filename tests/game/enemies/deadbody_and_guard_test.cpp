@@ -26,7 +26,7 @@ struct SprayCase {
 class DeadbodySprayDirection : public DeadbodyTest, public ::testing::WithParamInterface<SprayCase> {};
 
 TEST_P(DeadbodySprayDirection, PiecesFlyAwayFromThePlayerAndTheCorpseIsGoneAfterThreeQuarters) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = GetParam().playerX;
     s.playerY = 8;
     s.playerFloats = true;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerSide, DeadbodySprayDirection,
                          });
 
 TEST_F(DeadbodyTest, DesignerValuesAreDrawnAgainAtCreation) {
-    StageSpec s;
+    StageSetup s;
     s.objects = R"({"name": "Corpse", "children": [{"name": "Piece",
         "components": [{"type": "Rigidbody2D", "gravityScale": 0},
                        {"type": "DeadbodySpray", "SpeedX": 100, "SpeedY": -100, "AliveTime": 9}]}]})";
@@ -88,7 +88,7 @@ TEST_F(DeadbodyTest, DesignerValuesAreDrawnAgainAtCreation) {
 }
 
 TEST_F(DeadbodyTest, AKillLeavesACorpseThatFliesAwayFromThePlayer) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = 6;
     s.playerY = 8;
     s.playerFloats = true;
@@ -122,7 +122,7 @@ const auto regWatch = engine::registerComponent<GuardWatch>("EnemyTestGuardWatch
 class GuardTest : public EnemyTest {
 protected:
     void loadGuard(float findDistance) {
-        StageSpec s;
+        StageSetup s;
         s.playerX = -20;
         s.playerY = 0.7f;
         s.playerFloats = true;

@@ -39,7 +39,7 @@ class Enemy001Notice : public Enemy001Test, public ::testing::WithParamInterface
 
 TEST_P(Enemy001Notice, ByHorizontalDistanceOnly) {
     const NoticeCase& c = GetParam();
-    StageSpec s;
+    StageSetup s;
     s.playerX = c.playerDx;
     s.playerY = c.playerHeight;
     s.playerFloats = true;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, Enemy001Notice,
                          [](const testing::TestParamInfo<NoticeCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(Enemy001Test, ChasesTowardThePlayerAndTurnsWhenThePlayerCrossesOver) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = 6;
     s.playerY = 3;  // above its head, so the two never touch
     s.playerFloats = true;
@@ -91,7 +91,7 @@ TEST_F(Enemy001Test, ChasesTowardThePlayerAndTurnsWhenThePlayerCrossesOver) {
 }
 
 TEST_F(Enemy001Test, StandsOnTheFloorAndWalksAlongIt) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = 7;
     s.objects = placed("Walker", "Enemy001", 0, 2, R"({"type": "Enemy001", "FindDistance": 9, "Speed": 3})");
     load(s);
@@ -108,7 +108,7 @@ struct KnockCase {
 class Enemy001KnockBack : public Enemy001Test, public ::testing::WithParamInterface<KnockCase> {};
 
 TEST_P(Enemy001KnockBack, PushesAwayFromThePlayer) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = GetParam().playerDx;
     s.playerY = 6;  // out of touch, but its x is what counts
     s.playerFloats = true;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerSide, Enemy001KnockBack,
                          });
 
 TEST_F(Enemy001Test, ABulletCostsThePlayersCurrentBulletDamage) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -6;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 10, "HitBack": 0)");
     load(s);
@@ -146,7 +146,7 @@ TEST_F(Enemy001Test, ABulletCostsThePlayersCurrentBulletDamage) {
 }
 
 TEST_F(Enemy001Test, ABurstCostsItsDamageValueAndFlashesWithoutKnockBack) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -6;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 100, "HitBack": 1)") +
                 R"(, {"name": "Burst", "tag": "EnergyBurst", "layer": "PlayerBullet", "position": [30, 0.5],
@@ -164,7 +164,7 @@ TEST_F(Enemy001Test, ABurstCostsItsDamageValueAndFlashesWithoutKnockBack) {
 }
 
 TEST_F(Enemy001Test, TheHitFlashLastsTwoFrameStepsAndASecondHitRestartsIt) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -6;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 100, "HitBack": 0)");
     load(s);
@@ -199,7 +199,7 @@ class Enemy001Hazard : public Enemy001Test, public ::testing::WithParamInterface
 
 TEST_P(Enemy001Hazard, TakesHazardDamageWithoutFlashOrKnockBack) {
     const HazardCase& c = GetParam();
-    StageSpec s;
+    StageSetup s;
     s.playerX = -6;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 2000000, "HitBack": 1)") +
                 R"(, {"name": "Hazard", "tag": ")" + c.tag + R"(", "layer": ")" + c.layer + R"(", "position": [30, 0.5],
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, Enemy001Hazard,
                          [](const testing::TestParamInfo<HazardCase>& i) { return std::string(i.param.tag); });
 
 TEST_F(Enemy001Test, WaterKillsAtTheNextFrameStepWithEffectCorpseAndOneKill) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -8;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 3)") +
                 R"(, {"name": "Pool", "tag": "Water", "layer": "Water", "position": [30, 0.5],
@@ -249,7 +249,7 @@ TEST_F(Enemy001Test, WaterKillsAtTheNextFrameStepWithEffectCorpseAndOneKill) {
 }
 
 TEST_F(Enemy001Test, HPOfExactlyZeroKills) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -6;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 2, "HitBack": 0)");
     load(s);
@@ -261,7 +261,7 @@ TEST_F(Enemy001Test, HPOfExactlyZeroKills) {
 }
 
 TEST_F(Enemy001Test, SeveralLethalHitsInOneStepCreditOneKillPerEnemy) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -8;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 1, "HitBack": 0)") + "," +
                 placed("Other", "Enemy001", 4, 0, R"({"type": "Enemy001", "FindDistance": 0, "Speed": 0, "HP": 1})");
@@ -281,7 +281,7 @@ TEST_F(Enemy001Test, SeveralLethalHitsInOneStepCreditOneKillPerEnemy) {
 TEST_F(Enemy001Test, ADeathRunTwiceBeforeTheRemovalCreditsOneKill) {
     // Kinds that test HP right after each damage can run their death more than once in a
     // physics step; only the kill is guarded.
-    StageSpec s;
+    StageSetup s;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 5)");
     load(s);
     game::EnemyPattern::die(enemy(), {});
@@ -294,7 +294,7 @@ TEST_F(Enemy001Test, ADeathRunTwiceBeforeTheRemovalCreditsOneKill) {
 }
 
 TEST_F(Enemy001Test, ThePlayerTouchingItLosesItsDamageValue) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -6;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0)");
     load(s);
@@ -309,7 +309,7 @@ TEST_F(Enemy001Test, ThePlayerTouchingItLosesItsDamageValue) {
 }
 
 TEST_F(Enemy001Test, ThePlayersOwnGunKillsIt) {
-    StageSpec s;
+    StageSetup s;
     s.playerX = -5;
     s.objects = enemyAt(0, R"("FindDistance": 0, "Speed": 0, "HP": 3)");
     load(s);

@@ -15,7 +15,7 @@
 
 namespace enemy_test {
 
-struct StageSpec {
+struct StageSetup {
     float playerX = -10;
     float playerY = 0.7f;  // the player's root is the middle of its body: feet 0.7 below
     // A floating player has no gravity, so a test can put it at any height and keep it there.
@@ -25,7 +25,7 @@ struct StageSpec {
 
 inline std::string num(float v) { return std::to_string(v); }
 
-inline std::string stageScene(const StageSpec& s) {
+inline std::string stageScene(const StageSetup& s) {
     std::string floor(80, '#');
     std::string player = R"({"name": "Player_root", "template": "Player", "position": [)" + num(s.playerX) + ", " +
                          num(s.playerY) + "]";
@@ -65,7 +65,7 @@ protected:
         }
     }
 
-    void load(const StageSpec& s) {
+    void load(const StageSetup& s) {
         w.load(stageScene(s));
         w.step();  // every start has run and the bodies exist
     }

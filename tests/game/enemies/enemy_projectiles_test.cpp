@@ -33,7 +33,7 @@ class ProjectileTest : public EnemyTest {
 protected:
     // The player parked far away, floating, unless a test brings it close.
     void loadStage(const std::string& objects = "", float playerX = -30, float playerY = 10) {
-        StageSpec s;
+        StageSetup s;
         s.playerX = playerX;
         s.playerY = playerY;
         s.playerFloats = true;
