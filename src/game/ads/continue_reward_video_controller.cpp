@@ -69,6 +69,8 @@ RewardVideoParts ContinueRewardVideoController::parts() {
 void ContinueRewardVideoController::awake() {
     rewardBasedVideo = reward_video::shared(*this);
     if (!gameManager) gameManager = world().find("GameManager");
+    // A template placed in a stage cannot name the stage's player; the player's name can.
+    if (!PlayerControllerObject) PlayerControllerObject = world().find("Player_root");
 }
 
 void ContinueRewardVideoController::start() { reward_video::listen(*this, rewardBasedVideo); }

@@ -80,11 +80,13 @@ protected:
         engine::PlatformEventQueue::global().clear();
     }
 
-    // GameManager, Player_root (with `playerFields`), the offer screen and `objects`.
-    void load(const std::string& objects, const std::string& gameManagerFields = "", const std::string& playerFields = "") {
+    // GameManager, Player_root (with `playerFields`), the offer screen unless left out, and `objects`.
+    void load(const std::string& objects, const std::string& gameManagerFields = "", const std::string& playerFields = "",
+              bool withOfferScreen = true) {
         w.load(R"({"objects": [{"name": "GameManager", "components": [{"type": "GameManager")" + gameManagerFields +
                R"(}]}, {"name": "Player_root", "tag": "Player", "components": [{"type": "PlayerController", "enabled": false)" +
-               playerFields + "}]}, " + offerScreen() + (objects.empty() ? "" : ", " + objects) + "]}");
+               playerFields + "}]}" + (withOfferScreen ? ", " + offerScreen() : "") + (objects.empty() ? "" : ", " + objects) +
+               "]}");
         gm = w.find("GameManager")->getComponent<game::GameManager>();
         player = w.find("Player_root")->getComponent<game::PlayerController>();
         engine::AdService& s = engine::AdService::ensure(w);
