@@ -26,7 +26,7 @@ protected:
     void moveOntoPlayer(const std::string& name) { obj(name)->transform().setPosition(playerPos()); }
     void moveAway(const std::string& name) { obj(name)->transform().setPosition({30, 0.7f, 0}); }
     bool hurtRedFlashed() {
-        return obj("HurtRed")->getComponent<engine::Animator>()->isTriggerSet("HurtRed");
+        return obj("HurtRed")->getComponent<engine::Animator>()->currentStateName() == "Flash";
     }
 };
 

@@ -42,7 +42,7 @@ inline std::string stageScene(const StageOptions& o) {
   {"name": "Floor", "layer": "Ground", "position": [0, -0.5], "components": [{"type": "BoxCollider2D", "size": [100, 1]}]},
   {"name": "BGM", "components": [{"type": "AudioSource", "playOnAwake": false}]},
   {"name": "BossBGM", "components": [{"type": "AudioSource", "playOnAwake": false}]},
-  {"name": "HurtRed", "components": [{"type": "Animator"}]},
+  {"name": "HurtRed", "components": [{"type": "Image"}, {"type": "Animator", "controller": "player_hurt_red"}]},
   {"name": "ClearBulletBox", "tag": "ClearBulletBox", "active": false},
   {"name": "ADBanner"},
   {"name": "ContinueVideo"},
@@ -115,12 +115,6 @@ protected:
         engine::clearFaultMemory();
         world_ = std::make_unique<testing_support::TestWorld>();
         w().load(stageScene(o));
-        if (auto* hurt = obj("HurtRed")->getComponent<engine::Animator>()) {
-            std::vector<std::string> errors;
-            hurt->useController(engine::parseAnimController(
-                "hurt_red", "test", R"({"parameters": [{"name": "HurtRed", "type": "trigger"}], "states": [{"name": "Idle"}]})",
-                errors));
-        }
         p = obj("Player_root")->getComponent<game::PlayerController>();
         gm = obj("GameManager")->getComponent<game::GameManager>();
         ASSERT_NE(p, nullptr);

@@ -173,12 +173,9 @@ TEST_F(PlayerShooting, ThreeBurstChargesCountDownAndTheButtonGoes) {
 
 TEST_F(PlayerShooting, ABurstShakesTheCameraSetsOffTheElectricityAndLeavesOnItsOwn) {
     loadAndStart({", \"PlayerEnergyBurstSkillLV\": 1", "", R"(,
-      {"name": "EnergyBurst_Electricity", "components": [{"type": "Animator"}]})"});
-    auto* spark = obj("EnergyBurst_Electricity")->getComponent<engine::Animator>();
-    std::vector<std::string> errors;
-    spark->useController(engine::parseAnimController(
-        "spark", "test", R"({"parameters": [{"name": "EnergyBurst", "type": "trigger"}], "states": [{"name": "Idle"}]})",
-        errors));
+      {"name": "EnergyBurst_Electricity", "template": "EnergyBurstElectricity"})"});
+    ASSERT_NE(w().find("EnergyBurst_Electricity"), nullptr);
+    auto* spark = w().find("EnergyBurst_Electricity")->getComponent<engine::Animator>();
     auto* cam = obj("Main Camera")->getComponent<game::CameraController>();
     engine::LogCapture log;
     p->ActiveEnergyBurst();
@@ -190,9 +187,10 @@ TEST_F(PlayerShooting, ABurstShakesTheCameraSetsOffTheElectricityAndLeavesOnItsO
     EXPECT_TRUE(cam->isShaking());
     w().step(25);  // 0.43 s
     EXPECT_FALSE(log.contains("已播放"));
+    EXPECT_EQ(spark->currentStateName(), "Off");
     w().step(2);
     EXPECT_TRUE(log.contains("已播放"));
-    EXPECT_TRUE(spark->isTriggerSet("EnergyBurst"));
+    EXPECT_EQ(spark->currentStateName(), "Zap");
     engine::ObjectRef ref(burst);
     w().step(60);
     EXPECT_FALSE(ref);
