@@ -10,6 +10,7 @@
 #include "engine/ads/interstitial_ad.hpp"
 #include "engine/ads/reward_based_video_ad.hpp"
 #include "engine/ads_test_support.hpp"
+#include "engine/audio/master_volume.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_system.hpp"
@@ -82,6 +83,7 @@ protected:
 
 TEST_F(AdShow, AnInterstitialCoversTheScreenAndTheGameStandsStillUntilItIsClosed) {
     AdWorld a(kGameUi);
+    engine::setMasterVolume(0.6f);
     engine::InterstitialAd ad(a.w, "unit/a");
     ad.setListener(*a.probe);
     EXPECT_FALSE(ad.show()) << "nothing is shown before it has loaded";
@@ -97,6 +99,7 @@ TEST_F(AdShow, AnInterstitialCoversTheScreenAndTheGameStandsStillUntilItIsClosed
     a.w.step();
     EXPECT_EQ(a.probe->kinds(), (Lines{"loaded", "opening"}));
     EXPECT_TRUE(a.w.frozen());
+    EXPECT_EQ(engine::masterVolume(), 0.0f) << "the game is silent behind the advert";
     // The overlay covers the whole screen, says what it is and counts down.
     const engine::RectF& cover = a.w.find("AdScreen")->getComponent<engine::RectTransform>()->screenRect();
     const Vec2 screen = engine::screenSize();
@@ -130,12 +133,14 @@ TEST_F(AdShow, AnInterstitialCoversTheScreenAndTheGameStandsStillUntilItIsClosed
     EXPECT_EQ(a.probe->kinds(), (Lines{"loaded", "opening", "closed"}));
     EXPECT_FALSE(shown(a.w, "AdScreen"));
     EXPECT_FALSE(a.w.frozen());
+    EXPECT_EQ(engine::masterVolume(), 0.6f);
     EXPECT_EQ(a.probe->updates, updates);
     a.w.step();
     EXPECT_EQ(a.probe->updates, updates + 1);
     EXPECT_EQ(a.probe->clicks, 1) << "the game's buttons take input again";
     a.w.step(6);
     EXPECT_EQ(a.probe->invoked, 1) << "the scheduled call kept its place in game time";
+    engine::setMasterVolume(1);
 }
 
 TEST_F(AdShow, TheCloseButtonTakesATouchAndNothingUnderTheAdvertDoes) {

@@ -5,6 +5,7 @@
 #include "engine/ads/ad.hpp"
 #include "engine/ads/reward_based_video_ad.hpp"
 #include "engine/ads/simulated_ad_network.hpp"
+#include "engine/audio/master_volume.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -16,6 +17,7 @@ AdService::AdService() : backend_(std::make_unique<SimulatedAdNetwork>()) {
 }
 
 AdService::~AdService() {
+    if (covering_) setMasterVolume(volumeBehind_);
     video_.reset();
     // Advert objects owned by others may outlive the world; they find no service then.
     for (Ad* ad : ads_) ad->service_ = nullptr;
@@ -114,9 +116,13 @@ void AdService::followCover() {
     if (covers == covering_ || !world_) return;
     covering_ = covers;
     world_->setFrozen(covers);
+    // The advert has the screen and the speaker: the game is silent until it closes.
     if (covers) {
+        volumeBehind_ = masterVolume();
+        setMasterVolume(0);
         inputLock_.engage(*world_, backend_->interfaceRoot());
     } else {
+        setMasterVolume(volumeBehind_);
         inputLock_.release();
     }
 }

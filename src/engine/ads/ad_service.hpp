@@ -5,8 +5,8 @@
 // so the game's handlers run on the game thread in step with the frame loop.
 //
 // While a full-screen advert is shown the world is frozen (World::setFrozen): the game behind it
-// does not advance and its widgets take no input, only the advert's own do; closing the advert
-// lets the game go on from the frame where it stood.
+// does not advance, its widgets take no input (only the advert's own do) and the master volume
+// is 0; closing the advert lets the game go on from the frame where it stood.
 #include <array>
 #include <memory>
 #include <string>
@@ -88,6 +88,7 @@ private:
     std::array<int, 3> loadRequests_{};
     AdInputLock inputLock_;
     bool covering_ = false;
+    float volumeBehind_ = 1;
 };
 
 }  // namespace engine
