@@ -126,7 +126,7 @@ TEST_F(PlayerSetup, AStageMissingItsInterfaceStillRunsAndReportsEachFaultOnce) {
     EXPECT_TRUE(bare->isClear);
     EXPECT_EQ(log.countContaining("the reference \"HPBar\" is missing"), 1);
     EXPECT_TRUE(log.contains("no active object named \"RespawnPoint\""));
-    EXPECT_TRUE(log.contains("no active object named \"Main Camera\"") || log.contains("ADBannerController"));
+    EXPECT_EQ(log.countContaining("PlayerController.Pause: the reference \"ADBannerController\" is missing"), 1);
 }
 
 }  // namespace
