@@ -149,8 +149,19 @@ TEST_F(AdShow, TheCloseButtonTakesATouchAndNothingUnderTheAdvertDoes) {
     ad.setListener(*a.probe);
     ad.loadAd(request());
     ASSERT_TRUE(a.stepUntil("loaded"));
+    // A finger holds a game button when the advert comes up: it is let go, without a click.
+    PlatformEvent hold{};
+    hold.kind = PlatformEvent::Kind::PointerDown;
+    hold.pointerId = 2;
+    hold.position = centreOf(a.w, "GameButton");
+    engine::PlatformEventQueue::global().push(hold);
+    a.w.step();
+    ASSERT_TRUE(a.w.find("GameButton")->getComponent<engine::Button>()->isPressed());
     ad.show();
-    a.w.step(121);
+    a.w.step();
+    EXPECT_FALSE(a.w.find("GameButton")->getComponent<engine::Button>()->isPressed());
+    EXPECT_EQ(engine::UiSystem::ensure(a.w).pointersDown(), 0u);
+    a.w.step(120);
     ASSERT_TRUE(shown(a.w, "AdCloseButton"));
     tap(centreOf(a.w, "LowButton"));
     a.w.step();

@@ -121,6 +121,7 @@ void AdService::followCover() {
         volumeBehind_ = masterVolume();
         setMasterVolume(0);
         inputLock_.engage(*world_, backend_->interfaceRoot());
+        releaseFingers_ = true;
     } else {
         setMasterVolume(volumeBehind_);
         inputLock_.release();
@@ -129,12 +130,13 @@ void AdService::followCover() {
 
 void AdService::deliverQueued(World& world) {
     if (!world_) world_ = &world;
-    const bool wasCovering = covering_;
     backend_->update(*this, world);
     followCover();
-    // Fingers on the game when the advert came up are let go here, outside any touch handler.
-    if (covering_ && !wasCovering) {
-        if (auto* ui = world.subsystem<UiSystem>()) ui->cancelPointers();
+    // Fingers on the game when the advert came up are let go here, outside any touch handler
+    // (a show often comes from one).
+    if (releaseFingers_) {
+        releaseFingers_ = false;
+        if (auto* ui = world.subsystem<UiSystem>(); ui && covering_) ui->cancelPointers();
     }
     // Events posted by the handlers below wait for the next frame.
     delivering_.swap(queue_);

@@ -88,6 +88,7 @@ private:
     std::array<int, 3> loadRequests_{};
     AdInputLock inputLock_;
     bool covering_ = false;
+    bool releaseFingers_ = false;
     float volumeBehind_ = 1;
 };
 

@@ -91,7 +91,7 @@ void SimulatedAdScreen::build(World& w) {
     bannerRect_ = &place(banner, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {640, 100});
     // The strip lets touches through: it must never take a tap meant for the game's buttons.
     paint(banner, kPaper, false);
-    labelled(w, banner, "AdBannerText", "Advertisement - Burst Runner Test Ad", 30, kInk, true);
+    labelled(w, banner, "AdBannerText", "Advertisement - Burst Runner Test Ad", 26, kInk, true);
     banner.setActive(false);
     banner_ = &banner;
 
