@@ -101,6 +101,18 @@ TEST(AnimFormat, AllProblemsOfAFileAreReportedTogether) {
     EXPECT_NE(all.find("/states/1/speed"), std::string::npos);
 }
 
+TEST(AnimFormat, KeysAndEventsAtTheClipsEndAreAcceptedWhateverItsLength) {
+    // 0.35 is not exact in binary: the end key must still count as "at the end", not beyond it.
+    for (const char* len : {"0.35", "0.1", "1.7", "2"}) {
+        std::string text = std::string(R"({"clips": {"c": {"length": )") + len +
+                           R"(, "tracks": [{"property": "scale", "keys": [[0, 1, 1], [)" + len +
+                           R"(, 2, 2]]}], "events": [{"time": )" + len + R"(, "call": "Done"}]}},
+                              "states": [{"name": "A", "clip": "c"}]})";
+        std::vector<std::string> errors;
+        EXPECT_NE(engine::parseAnimController("test", "anim/test.json", text, errors), nullptr) << len << ": " << (errors.empty() ? "" : errors[0]);
+    }
+}
+
 TEST(AnimFormat, EveryShippedControllerLoads) {
     auto names = engine::listAssets(engine::AssetKind::Animation);
     EXPECT_NE(std::find(names.begin(), names.end(), "demo_blink"), names.end());

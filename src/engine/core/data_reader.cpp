@@ -1,6 +1,7 @@
 #include "engine/core/data_reader.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace engine {
@@ -78,11 +79,13 @@ bool DataReader::number(const json& v, const std::string& where, float& out, flo
         return false;
     }
     double d = v.get<double>();
-    if (!std::isfinite(d) || d < lo || d > hi) {
+    // Compared as the float it becomes, so a key at a clip length of 0.35 is not "beyond" 0.35f.
+    float f = std::isfinite(d) && std::fabs(d) <= static_cast<double>(FLT_MAX) ? static_cast<float>(d) : NAN;
+    if (!std::isfinite(f) || f < lo || f > hi) {
         error(where, "expected a number from " + formatBound(lo) + " to " + formatBound(hi) + ", got " + v.dump());
         return false;
     }
-    out = static_cast<float>(d);
+    out = f;
     return true;
 }
 

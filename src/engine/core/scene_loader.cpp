@@ -5,6 +5,7 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/clone.hpp"
+#include "engine/core/data_reader.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/layers.hpp"
 
@@ -19,30 +20,11 @@ std::string BuiltHierarchy::errorText() const {
 
 namespace {
 
-std::string lineColumn(const std::string& text, std::size_t byte) {
-    std::size_t line = 1, col = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(col);
-}
-
 bool parseJson(const std::string& label, const std::string& text, json& out, std::vector<std::string>& errors) {
-    try {
-        out = json::parse(text);
-        return true;
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        std::size_t p = what.find("parse error");
-        errors.push_back(label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": not valid JSON (" +
-                         (p == std::string::npos ? what : what.substr(p)) + ")");
-        return false;
-    }
+    DataReader reader(label);
+    bool ok = reader.parse(text, out);
+    errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
+    return ok;
 }
 
 class Builder : public LoadContext {
