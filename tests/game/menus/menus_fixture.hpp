@@ -68,7 +68,7 @@ inline std::string gameManager(const std::string& fields = "") {
 }
 
 // The fade overlay every scene has, with the real fade animation.
-inline const char* kFadeOut = R"({"name": "FadeOut", "components": [{"type": "Animator", "controller": "MenuFadeOut"}]})";
+inline const char* kFadeOut = R"({"name": "FadeOut", "components": [{"type": "Image"}, {"type": "Animator", "controller": "MenuFadeOut"}]})";
 
 inline game::GameManager* gameState(engine::World& w) {
     engine::GameObject* go = w.find("GameManager");
@@ -100,7 +100,7 @@ public:
     explicit SceneFolder(std::initializer_list<const char*> scenes) : real_(engine::assetRoot()), temp_("menus") {
         for (const char* s : scenes) temp_.write(std::string("scenes/") + s + ".json", R"({"objects": []})");
         for (const char* f : {"anim/MenuFadeOut.json", "templates/MenuStageMissing.json", "sprites/MenuHazardStripe.json",
-                              "sprites/MenuIconTools.json"}) {
+                              "sprites/MenuIconTools.json", "config/input.json"}) {
             temp_.write(f, store_test::readBytes(real_ + "/" + f));
         }
     }
