@@ -1,4 +1,6 @@
 // The pause and fail windows of the shared stage template, used through their buttons.
+#include "game/ads/ad_controller.hpp"
+#include "game/stage/camera_controller.hpp"
 #include "stage_ui_fixture.hpp"
 
 using stage_ui_test::area;
@@ -6,6 +8,12 @@ using stage_ui_test::Course;
 using stage_ui_test::StageUiTest;
 
 namespace {
+
+// Whether the advert banner is on the screen.
+bool bannerShown(testing_support::TestWorld& w) {
+    auto* ads = w.find("ADController")->getComponent<game::ADController>();
+    return ads && ads->bannerView && ads->bannerView->isShown();
+}
 
 // Water to the left of the start, a checkpoint and then water to the right.
 Course waterBothWays() {
@@ -48,15 +56,22 @@ TEST_F(StageUiTest, ContinueClosesTheFailWindowAndPlaysOnWithFullHP) {
     loadAndStart(waterBothWays());
     input({"down ButtonRight"});
     stepUntil([&] { return p->isDead; }, 240);
+    // The camera stays on the body while the runner is dead ...
+    auto* camera = obj("Main Camera")->getComponent<game::CameraController>();
+    EXPECT_EQ(camera->Player.get(), obj("Player_root"));
     input({"up ButtonRight"});
     stepUntil([&] { return visible("FailUI"); }, 120);
     ASSERT_TRUE(visible("ButtonContinue"));
 
+    EXPECT_TRUE(bannerShown(w()));
     tap("ButtonContinue");
+    EXPECT_FALSE(bannerShown(w()));  // the banner belongs to the windows, not to play
     EXPECT_FALSE(visible("FailUI"));
     EXPECT_EQ(w().time().timeScale, 1);
     EXPECT_EQ(p->HP, p->MAXHP);
     EXPECT_TRUE(visible("ButtonRight"));
+    // ... and looks ahead of the runner again once it plays on.
+    EXPECT_EQ(camera->Player.get(), obj("CameraTarget"));
     // The run goes on from the checkpoint: the controls move the player again.
     const float x = p->transform().position().x;
     input({"down ButtonLeft"});
@@ -105,11 +120,13 @@ TEST_F(StageUiTest, PauseStopsTheGameUntilResume) {
     EXPECT_FALSE(visible("Controls"));
     EXPECT_EQ(w().time().timeScale, 0);
     EXPECT_EQ(text("PauseUI", "Panel/Title"), "Paused");
+    EXPECT_TRUE(bannerShown(w()));
     const std::string time = text("StageTimeText");
     w().step(30);
     EXPECT_EQ(text("StageTimeText"), time);
 
     tap("ButtonResume");
+    EXPECT_FALSE(bannerShown(w()));
     EXPECT_FALSE(visible("PauseUI"));
     EXPECT_TRUE(visible("Controls"));
     EXPECT_EQ(w().time().timeScale, 1);
