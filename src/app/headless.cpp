@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/platform/debug_menus.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -24,6 +25,7 @@ std::string firstScene() {
 bool prepareWorld(engine::World& world, const Options& o) {
     world.random().reseed(o.seed);
     if (!o.saveDir.empty()) engine::setSaveDirOverride(o.saveDir);
+    if (o.debugMenus) engine::setDebugMenus(true);
     std::string scene = o.scene.empty() ? firstScene() : o.scene;
     if (scene.empty()) {
         std::fprintf(stderr, "burstrunner: no scenes under %s/scenes\n", engine::assetRoot().c_str());

@@ -358,8 +358,9 @@ void World::fixedPhase() {
 
 void World::runFrame(float unscaledDt) {
     if (!(unscaledDt >= 0)) unscaledDt = 0;
+    const bool frozen = frozen_;
     time_.unscaledDeltaTime = unscaledDt;
-    time_.deltaTime = unscaledDt * time_.timeScale;
+    time_.deltaTime = frozen ? 0.0f : unscaledDt * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaledDt;
     time_.realtimeSinceStartup += unscaledDt;
@@ -369,6 +370,11 @@ void World::runFrame(float unscaledDt) {
     // that needs one), which may move the list.
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->frameBegin(*this);     // 1
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->deliverQueued(*this);  // 2
+    if (!frozen) gameSteps();
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
+}
+
+void World::gameSteps() {
     runPendingStarts();                                               // 3
     fixedPhase();                                                     // 4
     {                                                                 // 5
@@ -393,7 +399,6 @@ void World::runFrame(float unscaledDt) {
             if (c->live_ && !c->destroyed_) c->onGui();
         }
     }
-    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
 }
 
 std::string World::describeState() const {

@@ -12,6 +12,8 @@
 //  7. subsystems' animate (animators) with the scaled frame time
 //  8. removals take effect; a scene load asked for during the frame happens
 //  9. onGui of every component, then subsystems' render
+// A frozen world (a full-screen advert covers the game) runs only steps 1, 2 and the subsystems'
+// render, and its scaled time stands still.
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +74,9 @@ public:
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
+    // Decided at the start of each frame, so a change takes effect from the next frame on.
+    void setFrozen(bool frozen) { frozen_ = frozen; }
+    bool frozen() const { return frozen_; }
 
     // --- objects
     GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
@@ -156,6 +161,7 @@ public:
 
 private:
     void fixedPhase();
+    void gameSteps();  // 3 to 8 and onGui
     void destroyNow(GameObject& go);
     void compactComponents();
     bool replaceScene(const std::string& name, BuiltHierarchy built);
@@ -174,6 +180,7 @@ private:
     bool hasPendingScene_ = false;
     std::string activeScene_;
     double fixedAccumulator_ = 0;
+    bool frozen_ = false;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
     std::unique_ptr<TemplateCache> templates_;

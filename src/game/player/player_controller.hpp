@@ -8,6 +8,7 @@
 //   player_shooting.cpp    shoot buttons, auto shoot, energy burst
 //   player_damage.cpp      contacts, hits, death, fail, respawn
 //   player_stage_end.cpp   clear, score and rank, records, pause/resume/continue/replay, advert hooks
+#include <limits>
 #include <string>
 
 #include "engine/anim/animator.hpp"
@@ -18,6 +19,8 @@
 #include "engine/ui/text.hpp"
 
 namespace game {
+
+class GameManager;
 
 class PlayerController : public engine::Component {
 public:
@@ -205,6 +208,22 @@ private:
     bool StageIsClear = false;
     float HurtTimer = 0;
     float InvincibleTimer = 0;
+    // What the HP text shows, so that it is rebuilt only when HP changes (NaN: nothing yet).
+    float shownHP = std::numeric_limits<float>::quiet_NaN();
+    float shownMAXHP = std::numeric_limits<float>::quiet_NaN();
+
+    // Reference helpers: a missing target is reported once, naming the field, and skipped.
+    void show(const engine::ObjectRef& ref, bool on, const char* field, const char* step);
+    void setLabel(const engine::ComponentRef<engine::Text>& ref, const std::string& text, const char* field,
+                  const char* step);
+    void hurtRedFlash(const char* step);
+    GameManager* gameManager(const char* step);
+    engine::Component* adController(const char* step);
+    // True when the banner controller exists and has not made its banner yet.
+    bool bannerNotRequested(const char* step);
+    void playSound(const engine::SoundRef& sound, float volume, const char* step);
+    void setCollidersEnabled(bool on);
+    void showBurstCharges();
 };
 
 }  // namespace game

@@ -1,0 +1,141 @@
+// Stage001 as the headless bots and tests run it: the whole scene, driven by the clearing input
+// script of the end-to-end tests, at the fixed 60 Hz frame. Reports simulated frames per second
+// of wall time ("frames_per_s", goal at least 10,000) and the process's peak resident memory
+// ("peak_MB", goal under 100). The title's first drawn frame is timed once, cold, in process
+// ("first_frame_ms"); the figure that counts is the real program's wall time for
+// `burstrunner --headless --frames 1 --screenshot x.png` (goal under 0.5 s).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/headless.hpp"
+#include "app/screenshot.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/store/save_store.hpp"
+#include "game/player/player_controller.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The script sits beside the e2e tests; the asset folder's parent is the source tree.
+const std::string kScript = std::string(BURST_ASSET_DIR) + "/../tests/e2e/stage001_clear_fresh.txt";
+constexpr long kFrames = 2200;  // the clear, the result screen and the save
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "burst-stage-bench-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data())) path_ = buf.data();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+double peakMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Logging goes nowhere: the debug lines of a run are not what is measured.
+struct QuietLog {
+    QuietLog() { previous = engine::setLogSink([](const engine::LogEntry&) {}); }
+    ~QuietLog() { engine::setLogSink(previous); }
+    engine::LogSink previous;
+};
+
+void BM_Stage001ClearRun(benchmark::State& state) {
+    QuietLog quiet;
+    engine::InputScript script;
+    std::vector<std::string> errors;
+    if (!engine::loadInputScript(kScript, script, errors)) {
+        state.SkipWithError(("cannot read " + kScript).c_str());
+        return;
+    }
+    engine::setScreenSize(1280, 720);
+    const bool loadsToo = state.range(0) != 0;
+    std::int64_t frames = 0;
+    bool cleared = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempFolder save;
+        app::Options o;
+        o.headless = true;
+        o.scene = "Stage001";
+        o.saveDir = save.path();
+        engine::setSaveDirOverride(save.path());
+        engine::reopenSaveStore();
+        auto world = std::make_unique<engine::World>();
+        if (loadsToo) state.ResumeTiming();
+        if (!app::prepareWorld(*world, o)) {
+            state.SkipWithError("Stage001 did not load");
+            return;
+        }
+        world->ensureSubsystem<engine::InputSystem>().playScript(script);
+        if (!loadsToo) state.ResumeTiming();
+        for (long f = 0; f < kFrames; ++f) world->runFrame(1.0f / 60.0f);
+        state.PauseTiming();
+        engine::GameObject* root = world->find("Player_root");
+        auto* player = root ? root->getComponent<game::PlayerController>() : nullptr;
+        cleared = cleared && player && player->isClear;
+        world.reset();
+        engine::saveStore().close();
+        state.ResumeTiming();
+        frames += kFrames;
+    }
+    if (!cleared) state.SkipWithError("the script no longer clears Stage001");
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+// 0: frames only; 1: the scene load (templates, sprites' definitions, tile map) included.
+BENCHMARK(BM_Stage001ClearRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_TitleFirstFrame(benchmark::State& state) {
+    QuietLog quiet;
+    engine::setScreenSize(1280, 720);
+    for (auto _ : state) {
+        TempFolder save;
+        app::Options o;
+        o.headless = true;
+        o.saveDir = save.path();  // the game's first scene on a fresh save
+        engine::setSaveDirOverride(save.path());
+        engine::reopenSaveStore();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::World world;
+        if (!app::prepareWorld(world, o)) {
+            state.SkipWithError("the first scene did not load");
+            return;
+        }
+        world.runFrame(1.0f / 60.0f);
+        const bool drawn = app::writeScreenshot(world, save.path() + "/first.png", 1280, 720);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (!drawn) state.SkipWithError("no screenshot");
+        state.counters["first_frame_ms"] = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        engine::saveStore().close();
+    }
+}
+// Once: later iterations would find fonts and baked sprites already cached.
+BENCHMARK(BM_TitleFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#include "game/menus/language_controller.hpp"
+
+#include "engine/core/registry.hpp"
+#include "engine/core/world.hpp"
+#include "game/menus/menu_fault.hpp"
+#include "game/state/game_manager.hpp"
+
+namespace game {
+
+void LanguageController::awake() {
+    ContentText = getComponent<engine::Text>();
+    if (!ContentText) reportMenuFault(*this, "no Text on the same object");
+}
+
+void LanguageController::start() {
+    GameManager* gm = findGameManager(*this);
+    if (!gm) return;
+    Language = gm->Language;
+    engine::Text* label = ContentText.get();
+    if (!label) return;
+    if (Language == 0) label->text = Text0;
+    else if (Language == 1) label->text = Text1;
+}
+
+namespace {
+const auto reg = engine::registerComponent<LanguageController>("LanguageController")
+                     .field<&LanguageController::Language>("Language")
+                     .field<&LanguageController::Text0>("Text0")
+                     .field<&LanguageController::Text1>("Text1");
+}
+
+}  // namespace game
