@@ -4,15 +4,15 @@
 
 namespace app {
 
-std::string watchValue(const engine::World& world, const std::string& spec) {
+std::string watchValue(const engine::World& world, const std::string& item) {
     // Object names may hold dots or spaces; the component and field are the last two parts.
-    std::size_t fieldDot = spec.rfind('.');
+    std::size_t fieldDot = item.rfind('.');
     if (fieldDot == std::string::npos || fieldDot == 0) return "missing";
-    std::size_t compDot = spec.rfind('.', fieldDot - 1);
+    std::size_t compDot = item.rfind('.', fieldDot - 1);
     if (compDot == std::string::npos) return "missing";
-    std::string objectName = spec.substr(0, compDot);
-    std::string typeName = spec.substr(compDot + 1, fieldDot - compDot - 1);
-    std::string fieldName = spec.substr(fieldDot + 1);
+    std::string objectName = item.substr(0, compDot);
+    std::string typeName = item.substr(compDot + 1, fieldDot - compDot - 1);
+    std::string fieldName = item.substr(fieldDot + 1);
     engine::GameObject* go = world.find(objectName);
     if (!go) go = world.findIncludingInactive(objectName);
     if (!go) return "missing";
