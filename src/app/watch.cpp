@@ -23,9 +23,9 @@ std::string watchValue(const engine::World& world, const std::string& item) {
     return f->ops->format(f->get(c));
 }
 
-std::string watchLine(const engine::World& world, const std::vector<std::string>& specs) {
+std::string watchLine(const engine::World& world, const std::vector<std::string>& items) {
     std::string line;
-    for (const auto& s : specs) line += (line.empty() ? "" : " ") + s + "=" + watchValue(world, s);
+    for (const auto& s : items) line += (line.empty() ? "" : " ") + s + "=" + watchValue(world, s);
     return line;
 }
 
