@@ -76,6 +76,12 @@ std::uint32_t depthKey(float z) {
     return ~ordered;
 }
 
+// SDL's software triangle filler maps the texture wrongly on large triangles (its integer
+// arithmetic seems to overflow as triangle area times texture coordinate grows): one of a quad's
+// two triangles shows another part of the image, a diagonal seam first seen on mirrored
+// background hills. Such quads are drawn as pieces at most this many pixels on a side.
+constexpr float kPieceSize = 128;
+
 std::uint64_t sortKey(int layer, int order, float depth) {
     const std::uint64_t l = static_cast<std::uint64_t>(std::clamp(layer, 0, 255));
     const std::uint64_t o = static_cast<std::uint64_t>(std::clamp(order, -32768, 32767) + 32768);
@@ -88,6 +94,8 @@ Renderer::Renderer(SDL_Renderer* sdl)
     : sdl_(sdl), sprites_(sdl), text_(sdl), batcher_(sdl), painter_(std::make_unique<SdlPainter>(*this)) {
     items_.reserve(1024);
     order_.reserve(1024);
+    pieces_.reserve(512);
+    pieceCorners_.reserve(2048);
     SDL_RendererInfo info;
     if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) snapToPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -128,6 +136,8 @@ void Renderer::drawWorld(World& world) {
     stats_ = Stats{};
     items_.clear();
     order_.clear();
+    pieces_.clear();
+    pieceCorners_.clear();
     drawerSeq_ = 0;
     WorldDrawList list(*this);
     runWorldDrawers(world, list);
@@ -152,7 +162,8 @@ void Renderer::addQuad(int layer, int order, float depth, std::uint32_t seq, SDL
     const SDL_Color col = toSdl(tint);
     const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
     for (int i = 0; i < 4; ++i) it.v[i] = SDL_Vertex{c[i], col, uvs[i]};
-    if (snapToPixels_ && std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f) {
+    const bool axisAligned = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f;
+    if (snapToPixels_ && axisAligned) {
         for (auto& v : it.v) v.position = {std::round(v.position.x), std::round(v.position.y)};
     }
     it.flashTexture = nullptr;
@@ -163,8 +174,53 @@ void Renderer::addQuad(int layer, int order, float depth, std::uint32_t seq, SDL
         std::memcpy(it.flashUv, f, sizeof f);
         it.flashColor = toSdl({addColor.r, addColor.g, addColor.b, a * clampf(tint.a, 0, 1)});
     }
+    it.firstPiece = 0;
+    it.pieceCount = 0;
+    // An upright, unmirrored quad is drawn by the software renderer as one rectangle copy; every
+    // other quad goes through its triangle filler.
+    const bool copiedAsRect = axisAligned && c[1].x > c[0].x && c[3].y > c[0].y;
+    if (snapToPixels_ && !copiedAsRect && (maxX - minX > kPieceSize || maxY - minY > kPieceSize)) {
+        splitQuad(it, minX, minY, maxX, maxY);
+    }
     order_.push_back(SortEntry{sortKey(layer, order, depth), seq, static_cast<std::uint32_t>(items_.size())});
     items_.push_back(it);
+}
+
+void Renderer::splitQuad(Item& it, float minX, float minY, float maxX, float maxY) {
+    // Pieces are cut from a grid fixed to the screen, so neighbouring pieces share exact edges;
+    // what lies off screen (beyond a small margin) is dropped.
+    constexpr float kMargin = 2;
+    const float left = -kMargin, right = view_.screen.x + kMargin;
+    const float top = -kMargin, bottom = view_.screen.y + kMargin;
+    ClipVertex in[4], out[kMaxClipCorners];
+    for (int i = 0; i < 4; ++i) in[i] = ClipVertex{it.v[i].position, it.v[i].tex_coord, it.flashUv[i]};
+    it.firstPiece = static_cast<std::uint32_t>(pieces_.size());
+    // Cells over the quad's bounds (rounded outwards: snapping may have moved its corners).
+    const float gx0 = std::floor(std::max(minX - 1, left) / kPieceSize) * kPieceSize;
+    const float gy0 = std::floor(std::max(minY - 1, top) / kPieceSize) * kPieceSize;
+    const float gx1 = std::min(maxX + 1, right), gy1 = std::min(maxY + 1, bottom);
+    for (float y = gy0; y < gy1; y += kPieceSize) {
+        for (float x = gx0; x < gx1; x += kPieceSize) {
+            const int n = clipToRect(in, 4, std::max(x, left), std::max(y, top), std::min(x + kPieceSize, right),
+                                     std::min(y + kPieceSize, bottom), out);
+            if (n == 0) continue;
+            pieces_.push_back(Piece{static_cast<std::uint32_t>(pieceCorners_.size()), static_cast<std::uint32_t>(n)});
+            pieceCorners_.insert(pieceCorners_.end(), out, out + n);
+        }
+    }
+    it.pieceCount = static_cast<std::uint32_t>(pieces_.size()) - it.firstPiece;
+}
+
+void Renderer::emitPieces(const Item& it, SDL_Texture* texture, SDL_Color color, bool flash) {
+    SDL_Vertex v[kMaxClipCorners];
+    for (std::uint32_t p = it.firstPiece; p < it.firstPiece + it.pieceCount; ++p) {
+        const Piece& piece = pieces_[p];
+        for (std::uint32_t i = 0; i < piece.count; ++i) {
+            const ClipVertex& c = pieceCorners_[piece.first + i];
+            v[i] = SDL_Vertex{c.pos, color, flash ? c.flashUv : c.uv};
+        }
+        batcher_.fan(texture, v, static_cast<int>(piece.count));
+    }
 }
 
 void Renderer::collectSprites(World& world) {
@@ -275,6 +331,15 @@ void Renderer::emit() {
     });
     for (const SortEntry& e : order_) {
         const Item& it = items_[e.index];
+        if (it.pieceCount > 0) {
+            emitPieces(it, it.texture, it.v[0].color, false);
+            ++stats_.drawn;
+            if (it.flashTexture) {
+                emitPieces(it, it.flashTexture, it.flashColor, true);
+                ++stats_.drawn;
+            }
+            continue;
+        }
         batcher_.quad(it.texture, it.v);
         ++stats_.drawn;
         if (it.flashTexture) {

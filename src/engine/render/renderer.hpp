@@ -19,6 +19,7 @@
 #include "engine/render/batcher.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/quad_clip.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/text_cache.hpp"
 
@@ -71,6 +72,13 @@ private:
         SDL_Vertex v[4];
         SDL_FPoint flashUv[4];
         SDL_Color flashColor;
+        // A large quad is drawn as pieces_[firstPiece, firstPiece + pieceCount) instead of v.
+        std::uint32_t firstPiece;
+        std::uint32_t pieceCount;
+    };
+    struct Piece {
+        std::uint32_t first;  // into pieceCorners_
+        std::uint32_t count;
     };
     struct SortEntry {
         std::uint64_t key;
@@ -86,6 +94,8 @@ private:
     // is off screen.
     void addQuad(int layer, int order, float depth, std::uint32_t seq, SDL_Texture* tex, const SDL_FPoint corners[4],
                  const AtlasRegion& uv, Color tint, const AtlasRegion* flash, Color addColor);
+    void splitQuad(Item& it, float minX, float minY, float maxX, float maxY);
+    void emitPieces(const Item& it, SDL_Texture* texture, SDL_Color color, bool flash);
 
     SDL_Renderer* sdl_;
     SpriteCache sprites_;
@@ -96,6 +106,8 @@ private:
     Stats stats_;
     std::vector<Item> items_;
     std::vector<SortEntry> order_;
+    std::vector<Piece> pieces_;
+    std::vector<ClipVertex> pieceCorners_;
     std::uint32_t drawerSeq_ = 0;
     // SDL's software renderer draws axis-aligned quads as whole-pixel rectangles, truncating
     // position and size separately, which opens one-pixel seams between tiles; snapping the
