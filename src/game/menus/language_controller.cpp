@@ -12,9 +12,15 @@ void LanguageController::awake() {
     if (!ContentText) reportMenuFault(*this, "no Text on the same object");
 }
 
-void LanguageController::start() {
+void LanguageController::onEnable() { chooseText(); }
+
+void LanguageController::start() { chooseText(); }
+
+void LanguageController::chooseText() {
+    if (chosen_) return;
     GameManager* gm = findGameManager(*this);
     if (!gm) return;
+    chosen_ = true;
     Language = gm->Language;
     engine::Text* label = ContentText.get();
     if (!label) return;

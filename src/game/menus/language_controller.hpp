@@ -1,7 +1,8 @@
 #pragma once
-// A text label in the player's language, picked once when it first runs: Text0 for English
-// (0), Text1 for Chinese (1); with no language chosen, or an unknown code, the label keeps the
-// text the scene gave it.
+// A text label in the player's language: Text0 for English (0), Text1 for Chinese (1); with no
+// language chosen, or an unknown code, the label keeps the text the scene gave it. The text is
+// picked once, as soon as the label is enabled, so a window shown in the middle of a frame
+// draws it in the right language in that same frame.
 #include <cstdint>
 #include <string>
 
@@ -19,7 +20,12 @@ public:
     std::string Text1;  // Chinese (traditional characters)
 
     void awake() override;
+    void onEnable() override;
     void start() override;
+
+private:
+    void chooseText();
+    bool chosen_ = false;
 };
 
 }  // namespace game

@@ -6,9 +6,16 @@
 
 namespace game {
 
-void LanguageUISwitcher::start() {
+void LanguageUISwitcher::onEnable() { decide(); }
+
+void LanguageUISwitcher::start() { decide(); }
+
+void LanguageUISwitcher::decide() {
+    if (decided_) return;
     GameManager* gm = findGameManager(*this);
-    if (gm && Language != gm->Language) gameObject().setActive(false);
+    if (!gm) return;
+    decided_ = true;
+    if (Language != gm->Language) gameObject().setActive(false);
 }
 
 namespace {
