@@ -28,4 +28,10 @@ TEST(RenderTileMap, TilesAreDrawnInTheirCellsWithThePaletteColour) {
     EXPECT_EQ(at(-0.5f, 1.5f), 0x0000FFu);  // '~'
     EXPECT_EQ(at(-1.5f, 0.5f), 0xFF0000u);  // the floor row
     EXPECT_EQ(at(-1.5f, -0.5f), 0x000000u);  // below the map
+
+    // A hidden map is drawn no more.
+    w.find("Map")->setActive(false);
+    target.renderer().drawFrame(w);
+    ASSERT_TRUE(target.readPixels(px));
+    EXPECT_EQ(at(-3.5f, 1.5f), 0x000000u);
 }

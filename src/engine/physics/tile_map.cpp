@@ -48,6 +48,18 @@ const TileKind* TileMap::kindAt(int column, int row) const {
     return k < 0 ? nullptr : &palette[static_cast<std::size_t>(k)];
 }
 
+void TileMapSet::add(const TileMap* m) {
+    if (std::find(maps_.begin(), maps_.end(), m) == maps_.end()) maps_.push_back(m);
+}
+
+void TileMapSet::remove(const TileMap* m) { maps_.erase(std::remove(maps_.begin(), maps_.end(), m), maps_.end()); }
+
+void TileMap::onEnable() { world().ensureSubsystem<TileMapSet>().add(this); }
+
+void TileMap::onDisable() {
+    if (auto* set = world().subsystem<TileMapSet>()) set->remove(this);
+}
+
 void TileMap::awake() {
     // A copy of a live map brings copies of the old pieces along; the copy makes its own.
     std::vector<GameObject*> stale;

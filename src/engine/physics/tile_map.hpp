@@ -20,9 +20,24 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/physics/tile_kind.hpp"
 
 namespace engine {
+
+class TileMap;
+
+// The tile maps of a world that are active and enabled, kept by their onEnable / onDisable so a
+// drawer never searches the scene for them.
+class TileMapSet : public Subsystem {
+public:
+    const std::vector<const TileMap*>& maps() const { return maps_; }
+    void add(const TileMap* m);
+    void remove(const TileMap* m);
+
+private:
+    std::vector<const TileMap*> maps_;
+};
 
 class TileMap : public Component {
 public:
@@ -56,6 +71,8 @@ public:
     void rebuild();
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     template <class F>

@@ -16,10 +16,9 @@ void drawTileMaps(World& world, WorldDrawList& list) {
     static const std::string layer = "Default";
     Vec2 min, max;
     list.visibleRect(0, min, max);
-    for (const auto& o : world.objects()) {
-        if (!o->activeInHierarchy() || o->isDestroyed()) continue;
-        const TileMap* map = o->getComponent<TileMap>();
-        if (!map || !map->isActiveAndEnabled()) continue;
+    const TileMapSet* set = world.subsystem<TileMapSet>();
+    if (!set) return;
+    for (const TileMap* map : set->maps()) {
         map->forEachTileIn(min, max, [&](const TileMap::Tile& t) {
             const bool plain = t.kind.sprite.empty();
             list.addSprite(plain ? plainSquare() : t.kind.sprite, plain ? 0 : t.kind.frame, t.center, t.size,
