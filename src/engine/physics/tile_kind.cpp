@@ -4,36 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/layers.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
-
-bool readUtf8(const std::string& s, std::size_t& i, char32_t& out) {
-    if (i >= s.size()) return false;
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = b0 < 0x80 ? 0 : (b0 & 0xe0) == 0xc0 ? 1 : (b0 & 0xf0) == 0xe0 ? 2 : (b0 & 0xf8) == 0xf0 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return false;
-    }
-    char32_t cp = extra == 0 ? b0 : extra == 1 ? (b0 & 0x1fu) : extra == 2 ? (b0 & 0x0fu) : (b0 & 0x07u);
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xc0) != 0x80) {
-            ++i;
-            return false;
-        }
-        cp = (cp << 6) | (b & 0x3fu);
-    }
-    // Overlong forms, surrogates and values past Unicode are not characters.
-    static const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
-        ++i;
-        return false;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    out = cp;
-    return true;
-}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/core/asset_ref.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/registry.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 
@@ -29,7 +30,5 @@ struct FieldTraits<TileKind> {
     static const FieldOps ops;
 };
 
-// Reads one UTF-8 character at `i` and moves past it; false (one byte skipped) on a bad sequence.
-bool readUtf8(const std::string& s, std::size_t& i, char32_t& out);
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/render/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 namespace {

@@ -7,45 +7,12 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool isValidUtf8(const unsigned char* s, std::size_t n) {
-    std::size_t i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        std::uint32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i < len) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        static const std::uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
 
 bool isDamageCode(int rc) {
     int primary = rc & 0xFF;
@@ -173,7 +140,7 @@ FileStatus SaveFile::readRows(const RowSink& row, std::string& problem) {
         }
         const unsigned char* k = sqlite3_column_text(s, 0);
         std::size_t kn = static_cast<std::size_t>(sqlite3_column_bytes(s, 0));
-        if (!k || !isValidUtf8(k, kn)) {
+        if (!k || !isValidUtf8(reinterpret_cast<const char*>(k), kn)) {
             logWarning("save file " + path_ + ": a key that is not valid UTF-8 was skipped");
             continue;
         }
@@ -189,7 +156,7 @@ FileStatus SaveFile::readRows(const RowSink& row, std::string& problem) {
         } else if (type == SQLITE_TEXT) {
             const unsigned char* t = sqlite3_column_text(s, 1);
             std::size_t tn = static_cast<std::size_t>(sqlite3_column_bytes(s, 1));
-            if (t && isValidUtf8(t, tn)) {
+            if (t && isValidUtf8(reinterpret_cast<const char*>(t), tn)) {
                 v.kind = StoreKind::String;
                 v.text.assign(reinterpret_cast<const char*>(t), tn);
             }

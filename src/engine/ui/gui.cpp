@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine::gui {
 namespace {
