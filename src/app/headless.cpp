@@ -12,6 +12,7 @@
 #include "engine/platform/debug_menus.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/sprite_cache.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
@@ -25,6 +26,7 @@ std::string firstScene() {
 bool prepareWorld(engine::World& world, const Options& o) {
     world.random().reseed(o.seed);
     if (!o.saveDir.empty()) engine::setSaveDirOverride(o.saveDir);
+    engine::setBakeCacheFolder(engine::cacheDir());  // baked sprites kept for the next start
     if (o.debugMenus) engine::setDebugMenus(true);
     std::string scene = o.scene.empty() ? firstScene() : o.scene;
     if (scene.empty()) {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
+#include "engine/core/asset_fields.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_loader.hpp"
+#include "engine/physics/tile_map.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/render/sdl_painter.hpp"
@@ -114,6 +118,40 @@ void Renderer::beginView(World& world) {
     auto* reg = world.subsystem<RenderRegistry>();
     view_ = CameraView::of(reg ? reg->mainCamera() : nullptr, outputSize());
     sprites_.setResolution(view_.pixelsPerUnit());
+}
+
+void Renderer::preload(World& world) {
+    beginView(world);
+    std::vector<const GameObject*> todo;
+    std::unordered_set<std::string> templatesSeen;
+    for (const auto& o : world.objects()) {
+        if (!o->isDestroyed()) todo.push_back(o.get());
+    }
+    while (!todo.empty()) {
+        const GameObject* go = todo.back();
+        todo.pop_back();
+        forEachAssetRef<AssetKind::Sprite>(*go, [&](const Component&, const std::string&, const std::string& name) {
+            sprites_.get(name);
+        });
+        forEachAssetRef<AssetKind::Template>(*go, [&](const Component&, const std::string&, const std::string& name) {
+            if (!templatesSeen.insert(name).second) return;
+            std::string error;  // a broken template is reported where it is used
+            const GameObject* proto = world.templates().get(name, error);
+            if (!proto) return;
+            std::vector<const GameObject*> stack{proto};
+            while (!stack.empty()) {
+                const GameObject* p = stack.back();
+                stack.pop_back();
+                todo.push_back(p);
+                for (const GameObject* child : p->transform().children()) stack.push_back(child);
+            }
+        });
+    }
+    if (const TileMapSet* set = world.subsystem<TileMapSet>()) {
+        for (const TileMap* map : set->maps()) {
+            for (const TileKind& k : map->palette) sprites_.get(k.sprite.empty() ? std::string("Square") : k.sprite.name);
+        }
+    }
 }
 
 void Renderer::drawFrame(World& world) {

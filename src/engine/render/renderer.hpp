@@ -53,6 +53,10 @@ public:
     void drawFrame(World& world);
     // The world only, into what is already on the target.
     void drawWorld(World& world);
+    // Bakes, at the resolution the world's camera will draw at, every sprite the world's objects
+    // name (hidden ones included), the templates they name, and its tile maps' tiles: a scene
+    // load does the baking, not its first frames.
+    void preload(World& world);
 
     // Adds a sprite at a world rectangle to the frame being drawn (from a world drawer).
     void drawWorldSprite(const SpriteRef& sprite, int frame, Vec2 center, Vec2 size, Color tint,

@@ -124,9 +124,10 @@ SpriteCache::Page& SpriteCache::newPage(int w, int h, bool shared) {
     if (p.texture) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-        // Start transparent: a static texture's first contents are undefined.
-        std::vector<std::uint8_t> zero(static_cast<std::size_t>(w) * 4 * 64, 0);
-        for (int y = 0; y < h; y += 64) {
+        // Start transparent: a static texture's first contents are undefined. A page of its own
+        // is filled by its one image at once.
+        std::vector<std::uint8_t> zero(shared ? static_cast<std::size_t>(w) * 4 * 64 : 0, 0);
+        for (int y = 0; shared && y < h; y += 64) {
             SDL_Rect rect{0, y, w, std::min(64, h - y)};
             SDL_UpdateTexture(p.texture, &rect, zero.data(), w * 4);
         }
@@ -138,20 +139,49 @@ SpriteCache::Page& SpriteCache::newPage(int w, int h, bool shared) {
     return pages_.back();
 }
 
+// Skyline packing, lowest fit first (ties: leftmost): frames of mixed heights fill a page far
+// better than shelves do.
 bool SpriteCache::allocate(Page& page, int w, int h, int& x, int& y) {
-    for (Shelf& s : page.shelves) {
-        if (h <= s.height && h * 4 >= s.height * 3 && s.x + w <= page.width) {
-            x = s.x;
-            y = s.y;
-            s.x += w;
-            return true;
+    if (w > page.width || h > page.height) return false;
+    if (page.skyline.empty()) page.skyline.push_back(Skyline{0, 0, page.width});
+    auto& sky = page.skyline;
+    int bestY = page.height + 1, bestI = -1;
+    for (std::size_t i = 0; i < sky.size(); ++i) {
+        const int left = sky[i].x;
+        if (left + w > page.width) break;
+        int top = 0, covered = 0;
+        for (std::size_t j = i; j < sky.size() && covered < w; ++j) {
+            top = std::max(top, sky[j].y);
+            covered = sky[j].x + sky[j].w - left;
+        }
+        if (top + h <= page.height && top < bestY) {
+            bestY = top;
+            bestI = static_cast<int>(i);
         }
     }
-    if (page.nextY + h > page.height || w > page.width) return false;
-    page.shelves.push_back(Shelf{page.nextY, h, w});
-    x = 0;
-    y = page.nextY;
-    page.nextY += h;
+    if (bestI < 0) return false;
+    x = sky[static_cast<std::size_t>(bestI)].x;
+    y = bestY;
+    // The new segment replaces what it covers; a segment cut by its right end keeps the rest.
+    const int right = x + w;
+    std::size_t i = static_cast<std::size_t>(bestI);
+    std::size_t j = i;
+    while (j < sky.size() && sky[j].x + sky[j].w <= right) ++j;
+    if (j < sky.size() && sky[j].x < right) {
+        sky[j].w -= right - sky[j].x;
+        sky[j].x = right;
+    }
+    sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(i), sky.begin() + static_cast<std::ptrdiff_t>(j));
+    sky.insert(sky.begin() + static_cast<std::ptrdiff_t>(i), Skyline{x, y + h, w});
+    // Neighbours at one height become one segment.
+    for (std::size_t k = 0; k + 1 < sky.size();) {
+        if (sky[k].y == sky[k + 1].y) {
+            sky[k].w += sky[k + 1].w;
+            sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        } else {
+            ++k;
+        }
+    }
     return true;
 }
 
@@ -198,14 +228,16 @@ AtlasRegion SpriteCache::placePiece(const BakedImage& img, const PieceRect& r) {
     // filtering across a cut between two pieces reads what lies there.
     const int x0 = r.x + img.border - kBorder, y0 = r.y + img.border - kBorder;
     const int w = r.w + 2 * kBorder, h = r.h + 2 * kBorder;
-    scratch_.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    scratch_.resize(static_cast<std::size_t>(w) * h * 4);
+    // Inside the image but for at most kBorder columns or rows at its edges, which repeat.
+    const int inX0 = std::max(0, -x0), inX1 = std::min(w, img.width - x0);
     for (int y = 0; y < h; ++y) {
         const int sy = std::clamp(y0 + y, 0, img.height - 1);
-        for (int x = 0; x < w; ++x) {
-            const int sx = std::clamp(x0 + x, 0, img.width - 1);
-            std::memcpy(&scratch_[(static_cast<std::size_t>(y) * w + x) * 4],
-                        &img.rgba[(static_cast<std::size_t>(sy) * img.width + sx) * 4], 4);
-        }
+        const std::uint8_t* src = &img.rgba[static_cast<std::size_t>(sy) * img.width * 4];
+        std::uint8_t* dst = &scratch_[static_cast<std::size_t>(y) * w * 4];
+        if (inX1 > inX0) std::memcpy(dst + inX0 * 4, src + (x0 + inX0) * 4, static_cast<std::size_t>(inX1 - inX0) * 4);
+        for (int x = 0; x < inX0; ++x) std::memcpy(dst + x * 4, src, 4);
+        for (int x = std::max(inX1, 0); x < w; ++x) std::memcpy(dst + x * 4, src + (img.width - 1) * 4, 4);
     }
     return place(scratch_, w, h, kBorder);
 }

@@ -72,7 +72,7 @@ struct BakedSprite {
 
 class SpriteCache {
 public:
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 1024;
     static constexpr int kBorder = 2;
 
     explicit SpriteCache(SDL_Renderer* renderer);
@@ -104,14 +104,14 @@ public:
     int framesBaked() const { return baked_; }
 
 private:
-    struct Shelf {
-        int y, height, x;
+    // The page's filled outline seen from below: from x, `w` wide, everything above y is taken.
+    struct Skyline {
+        int x, y, w;
     };
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        std::vector<Shelf> shelves;
-        int nextY = 0;
+        std::vector<Skyline> skyline;
         bool shared = true;
     };
     AtlasRegion place(const std::vector<std::uint8_t>& rgba, int w, int h, int border);
