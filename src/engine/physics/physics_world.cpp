@@ -13,6 +13,7 @@
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/contact_pairs.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/physics/tile_map.hpp"
 #include "engine/physics/trigger_broad_phase.hpp"
 
 namespace engine {
@@ -523,6 +524,7 @@ void PhysicsWorld::syncBodies() {
         bodyMoved(b, from);
     };
     for (PhysicsBody* b : rigidBodies_) {
+        if (b->sleepingFar) continue;  // looked at again when it wakes
         applyRigidbody(*b, false);
         sync(*b);
     }
@@ -537,7 +539,7 @@ void PhysicsWorld::syncBodies() {
 void PhysicsWorld::syncColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
-        if (!c.body_) continue;
+        if (!c.body_ || c.body_->sleepingFar) continue;
         int layer = c.gameObject().layer();
         if (layer != c.appliedLayer_) {
             c.appliedLayer_ = layer;
@@ -559,7 +561,7 @@ void PhysicsWorld::syncColliders() {
 int PhysicsWorld::substepsNeeded(float dt) const {
     float fastest = 0;
     for (const PhysicsBody* b : rigidBodies_) {
-        if (b->body->GetType() == b2_staticBody) continue;
+        if (b->body->GetType() == b2_staticBody || b->sleepingFar) continue;
         fastest = std::max(fastest, b->body->GetLinearVelocity().LengthSquared());
     }
     // Box2D caps a body's move per step at b2_maxTranslation (and cuts its velocity to match).
@@ -596,13 +598,79 @@ void PhysicsWorld::syncTransforms() {
     syncColliders();
 }
 
-void PhysicsWorld::fixedStep(World&, float dt) {
+void PhysicsWorld::setCameraArea(Vec2 center, Vec2 size) {
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !(size.x > 0) || !(size.y > 0)) return;
+    hasCameraArea_ = true;
+    cameraCenter_ = center;
+    cameraSize_ = size;
+}
+
+void PhysicsWorld::sleepFarBodies() {
+    // A little farther to fall asleep than to wake, so a body at the edge does not flicker
+    // between the two (each change rebuilds its contacts).
+    constexpr float kHysteresis = 1.1f;
+    const float reachX = cameraSize_.x * Rigidbody2D::kFarScreens, reachY = cameraSize_.y * Rigidbody2D::kFarScreens;
+    for (PhysicsBody* b : rigidBodies_) {
+        // A sleeping body's fields and transform are not looked at while it sleeps: code may have
+        // moved it, so where it stands is asked of its object.
+        const bool candidate = hasCameraArea_ && !b->rigidbody->simulateFar &&
+                               b->rigidbody->bodyType == BodyType::Dynamic && b->appliedType == 2;
+        bool far = false;
+        if (candidate) {
+            const float k = b->sleepingFar ? 1.0f : kHysteresis;
+            Vec2 p = b->position;
+            if (b->sleepingFar) {
+                const Vec3 t = b->owner->transform().position();
+                p = {t.x, t.y};
+            }
+            far = std::fabs(p.x - cameraCenter_.x) > reachX * k || std::fabs(p.y - cameraCenter_.y) > reachY * k;
+        }
+        if (far == b->sleepingFar) continue;
+        b->sleepingFar = far;
+        b->body->SetEnabled(!far);
+        if (!far) b->body->SetAwake(true);
+    }
+}
+
+bool PhysicsWorld::killPlane(World& world, float& y) const {
+    const TileMapSet* set = world.subsystem<TileMapSet>();
+    if (!set) return false;
+    bool any = false;
+    float lowest = 0;
+    for (const TileMap* m : set->maps()) {
+        if (m->rowCount() == 0) continue;
+        const Transform& t = m->transform();
+        const float bottom = t.position().y - static_cast<float>(m->rowCount()) * std::fabs(t.lossyScale().y);
+        if (!std::isfinite(bottom)) continue;
+        lowest = any ? std::min(lowest, bottom) : bottom;
+        any = true;
+    }
+    if (any) y = lowest - kKillDepth;
+    return any;
+}
+
+void PhysicsWorld::removeFallen(World& world) {
+    float plane = 0;
+    if (!killPlane(world, plane)) return;
+    for (PhysicsBody* b : rigidBodies_) {
+        if (b->sleepingFar || b->body->GetType() == b2_staticBody || !(b->position.y < plane)) continue;
+        GameObject* go = b->owner;
+        if (go->isDestroyed() || b->fallen) continue;
+        b->fallen = true;  // removed at the end of the frame; later steps of this one skip it
+        logDebug(go->path() + " fell below the level (y " + std::to_string(b->position.y) + ") and is removed");
+        world.destroy(go);
+    }
+}
+
+void PhysicsWorld::fixedStep(World& world, float dt) {
     if (abandoned_ || !(dt > 0)) return;
+    sleepFarBodies();  // first: a body that wakes is brought up to date with the rest
     syncTransforms();
     const int parts = substepsNeeded(dt);
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);
     world_->ClearForces();
     pullBack();
+    removeFallen(world);
     triggers_->findPairs(colliders_, step_, world_->GetContactManager().m_broadPhase);
     pairs_->beginStep(step_);
     triggers_->test(step_);

@@ -38,6 +38,12 @@ public:
     float linearDamping = 0;     // per second
     float angularDamping = 0.05f;
     bool freezeRotation = false;
+    // A dynamic body farther than kFarScreens screens from the camera is taken out of the
+    // simulation (it stands still, touches nothing and costs nothing) until the camera comes
+    // near again, and then goes on as it was. Set this for one that must move while nobody
+    // looks, such as a boulder rolling toward the player from afar.
+    bool simulateFar = false;
+    static constexpr float kFarScreens = 1.5f;
 
     ~Rigidbody2D() override;
 
@@ -66,6 +72,8 @@ public:
 
     // The Box2D body while the component is enabled in an active object, else null.
     b2Body* box2dBody() const;
+    // True while it is out of the simulation for being far from the camera.
+    bool sleepingFar() const;
 
     void awake() override;
     void onEnable() override;

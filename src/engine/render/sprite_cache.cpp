@@ -263,7 +263,10 @@ void SpriteCache::buildFrame(BakedFrame& out, const SpriteDef& def, int frame, f
         out.pieces.push_back(p);
     }
     const float cw = static_cast<float>(img.width - 2 * img.border), ch = static_cast<float>(img.height - 2 * img.border);
-    for (const PieceRect& r : cutPieces(img, !cutFrames_)) {
+    // The pieces do not overlap, so the opaque ones go first: one switch of blending per frame.
+    std::vector<PieceRect> rects = cutPieces(img, !cutFrames_);
+    std::stable_partition(rects.begin(), rects.end(), [](const PieceRect& r) { return r.opaque; });
+    for (const PieceRect& r : rects) {
         FramePiece p;
         p.image = placePiece(img, r);
         p.x0 = static_cast<float>(r.x) / cw;
