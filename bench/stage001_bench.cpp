@@ -195,7 +195,7 @@ void BM_LongStageSimulation(benchmark::State& state) {
     }
     const bool longer = state.range(0) != 0;
     std::string error;
-    const std::string text = longer ? longStage(16, 200, error) : longStage(1, 12, error);
+    const std::string text = state.range(0) == 2 ? longStage(16, 0, error) : longer ? longStage(16, 200, error) : longStage(1, 12, error);
     if (text.empty()) {
         state.SkipWithError(error.c_str());
         return;
@@ -238,7 +238,7 @@ void BM_LongStageSimulation(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(enemies);
     state.counters["asleep_at_end"] = static_cast<double>(asleep);
 }
-BENCHMARK(BM_LongStageSimulation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongStageSimulation)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

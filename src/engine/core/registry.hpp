@@ -157,8 +157,11 @@ private:
 template <class T>
 TypeBuilder<T> registerComponent(const char* name) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    return TypeBuilder<T>(ComponentType::add(name, std::type_index(typeid(T)),
-                                             []() -> Component* { return new T(); }));
+    ComponentType& type = ComponentType::add(name, std::type_index(typeid(T)), []() -> Component* { return new T(); });
+    // &T::update names Component's own (empty) one unless T or a base between overrides it.
+    type.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    type.hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    return TypeBuilder<T>(type);
 }
 
 }  // namespace engine

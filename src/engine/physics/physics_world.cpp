@@ -528,7 +528,9 @@ void PhysicsWorld::syncBodies() {
         applyRigidbody(*b, false);
         sync(*b);
     }
-    for (PhysicsBody* b : implicitBodies_) sync(*b);
+    for (PhysicsBody* b : implicitBodies_) {
+        if (!b->sleepingFar) sync(*b);
+    }
     // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
     for (Collider2D* c : scratch_) {
         if (c->serial_) home(*c);
@@ -605,11 +607,18 @@ void PhysicsWorld::setCameraArea(Vec2 center, Vec2 size) {
     cameraSize_ = size;
 }
 
-void PhysicsWorld::sleepFarBodies() {
+void PhysicsWorld::sleepFarBodies(World& world) {
+    // Looked at every few steps: the camera moves a small part of the margin in that time.
+    constexpr std::uint32_t kEverySteps = 5;
+    if (step_ % kEverySteps != 0) return;
     // A little farther to fall asleep than to wake, so a body at the edge does not flicker
     // between the two (each change rebuilds its contacts).
     constexpr float kHysteresis = 1.1f;
     const float reachX = cameraSize_.x * Rigidbody2D::kFarScreens, reachY = cameraSize_.y * Rigidbody2D::kFarScreens;
+    // What has fallen out of the level keeps falling, to the kill plane.
+    float plane = 0;
+    const bool hasPlane = killPlane(world, plane);
+    const float levelBottom = plane + kKillDepth;
     for (PhysicsBody* b : rigidBodies_) {
         // A sleeping body's fields and transform are not looked at while it sleeps: code may have
         // moved it, so where it stands is asked of its object.
@@ -619,16 +628,27 @@ void PhysicsWorld::sleepFarBodies() {
         if (candidate) {
             const float k = b->sleepingFar ? 1.0f : kHysteresis;
             Vec2 p = b->position;
-            if (b->sleepingFar) {
+            std::uint64_t lineage = 0;
+            if (b->sleepingFar && chainKey(*b->owner, lineage) != b->chainKey) {
                 const Vec3 t = b->owner->transform().position();
                 p = {t.x, t.y};
             }
-            far = std::fabs(p.x - cameraCenter_.x) > reachX * k || std::fabs(p.y - cameraCenter_.y) > reachY * k;
+            far = (std::fabs(p.x - cameraCenter_.x) > reachX * k || std::fabs(p.y - cameraCenter_.y) > reachY * k) &&
+                  !(hasPlane && p.y < levelBottom);
         }
         if (far == b->sleepingFar) continue;
         b->sleepingFar = far;
         b->body->SetEnabled(!far);
         if (!far) b->body->SetAwake(true);
+        b->owner->setResting(far);  // its scripts and animation wait with it
+    }
+    // Static colliders without a body (level pieces) stay in Box2D, but far from the camera
+    // nothing is looked at for changes until it comes near: a long level costs what its
+    // visible part costs.
+    for (PhysicsBody* b : implicitBodies_) {
+        const float k = b->sleepingFar ? 1.0f : kHysteresis;
+        b->sleepingFar = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
+                                            std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
     }
 }
 
@@ -664,7 +684,7 @@ void PhysicsWorld::removeFallen(World& world) {
 
 void PhysicsWorld::fixedStep(World& world, float dt) {
     if (abandoned_ || !(dt > 0)) return;
-    sleepFarBodies();  // first: a body that wakes is brought up to date with the rest
+    sleepFarBodies(world);  // first: a body that wakes is brought up to date with the rest
     syncTransforms();
     const int parts = substepsNeeded(dt);
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);

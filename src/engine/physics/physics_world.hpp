@@ -82,7 +82,8 @@ public:
 
     // What the camera shows: centre and size in world units. Dynamic bodies more than
     // Rigidbody2D::kFarScreens of these sizes from the centre (on either axis) leave the
-    // simulation until they are within it again. Until it is first set, every body simulates.
+    // simulation until they are within it again, except below the lowest tile map: what fell
+    // out of the level falls on to the kill plane. Until it is first set, every body simulates.
     void setCameraArea(Vec2 center, Vec2 size);
     // Moving bodies whose position falls under this height are removed with their object.
     static constexpr float kKillDepth = 20;
@@ -135,7 +136,7 @@ private:
     void syncColliders();
     void pullBack();
     int substepsNeeded(float dt) const;
-    void sleepFarBodies();
+    void sleepFarBodies(World& world);
     void removeFallen(World& world);
 
     std::unique_ptr<b2World> world_;

@@ -39,9 +39,10 @@ public:
     float angularDamping = 0.05f;
     bool freezeRotation = false;
     // A dynamic body farther than kFarScreens screens from the camera is taken out of the
-    // simulation (it stands still, touches nothing and costs nothing) until the camera comes
-    // near again, and then goes on as it was. Set this for one that must move while nobody
-    // looks, such as a boulder rolling toward the player from afar.
+    // simulation until the camera comes near again, and then goes on as it was: it stands still
+    // and touches nothing, and its object rests (GameObject::resting: no update, fixedUpdate or
+    // animation). Set this for one that must move while nobody looks, such as a boulder
+    // rolling toward the player from afar.
     bool simulateFar = false;
     static constexpr float kFarScreens = 1.5f;
 
