@@ -15,6 +15,7 @@ void Enemy012::start() {
 }
 
 void Enemy012::update() {
+    if (isExploded) return;
     EnemyPattern::endHitFlash(*this);
     // Measured every frame (the chase stops within 0.1 of the player's x); the notice latches.
     if (EnemyPattern::measureDistanceX(*this, DistanceX)) {
@@ -39,6 +40,8 @@ void Enemy012::MoveToPlayer() {
 }
 
 void Enemy012::Attack() {
+    if (isExploded) return;
+    isExploded = true;
     engine::Transform& t = transform();
     const engine::Vec3 at = t.position();
     const engine::Quat rot = t.rotation();

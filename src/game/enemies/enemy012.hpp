@@ -39,6 +39,10 @@ private:
     bool isHit = false;
     float DistanceX = 0;
     bool AddKillMonsters = false;
+    // Set by the explosion. The player's body and feet are two colliders that can touch it in
+    // one physics step, and its removal waits for the end of the frame: without this it would
+    // go off once per collider, and again in the frame step, each blast hurting the player.
+    bool isExploded = false;
 
 public:
     float HitBack = 0;
