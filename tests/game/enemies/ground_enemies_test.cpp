@@ -401,5 +401,34 @@ TEST_F(SelfDestructTest, WithinATenthOfThePlayersXItStandsAndShotDownItLeavesACo
     EXPECT_EQ(player().KillMonsters, 1);
 }
 
+// --- Sounds
+
+TEST_F(EnemyTest, EveryMovingKindIsHeardWhenItLeapsDiesOrGoesOff) {
+    StageSetup s;
+    s.playerX = -20;
+    s.playerY = 8;
+    s.playerFloats = true;
+    s.objects = placed("Bat", "Enemy002", -5, 4, R"({"type": "Enemy002", "FindDistance": 0})") + "," +
+                placed("Beetle", "Enemy005", 0, 0.55f, R"({"type": "Enemy005", "Speed": 0})") + "," +
+                R"({"name": "Route", "template": "Enemy006", "position": [5, 4]},)" +
+                placed("Frog", "Enemy008", 10, 0, R"({"type": "Enemy008", "FindDistance": 40, "JumpTimer": 0.1})") +
+                "," + placed("Bomb", "Enemy012", 15, 0, R"({"type": "Enemy012", "FindDistance": 0})");
+    load(s);
+    w.step(30);
+    EXPECT_EQ(plays("sfx_hop"), 1) << "the frog leapt once and croaked";
+    EXPECT_EQ(plays("sfx_enemy_pop") + plays("sfx_enemy_death") + plays("sfx_self_destruct"), 0);
+
+    component<game::Enemy002>("Bat").HP = 0;
+    component<game::Enemy006>("Flier").HP = 0;
+    w.step();
+    EXPECT_EQ(plays("sfx_enemy_pop"), 2) << "fliers pop";
+    component<game::Enemy005>("Beetle").HP = 0;
+    w.step();
+    EXPECT_EQ(plays("sfx_enemy_death"), 1) << "walkers burst";
+    component<game::Enemy012>("Bomb").SelfDestructTime = 0;
+    w.step();
+    EXPECT_EQ(plays("sfx_self_destruct"), 1) << "the bomb goes off with its own crack";
+}
+
 }  // namespace
 }  // namespace enemy_test
