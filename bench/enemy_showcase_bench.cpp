@@ -64,7 +64,8 @@ constexpr float kPlayerX = 120;
 void spawnCrowd(engine::World& w, int enemies, int shots, int only) {
     for (int i = 0; i < enemies; ++i) {
         const char* kind = kKinds[only >= 0 ? only : i % 6];
-        const float x = kPlayerX - 6 + 12.0f * static_cast<float>(i) / static_cast<float>(enemies > 1 ? enemies - 1 : 1);
+        const float spread = static_cast<float>(enemies > 1 ? enemies - 1 : 1);
+        const float x = kPlayerX - 6 + 12.0f * static_cast<float>(i) / spread;
         const bool flier = kind == std::string("Enemy002") || kind == std::string("Enemy006");
         engine::GameObject* e = w.instantiate(engine::TemplateRef(kind), {x, flier ? 4.0f : 0.6f, 0}, {});
         // A bomb that never goes off, so the crowd stays the same size for the whole run.

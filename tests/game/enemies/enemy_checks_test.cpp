@@ -53,7 +53,8 @@ TEST(EnemyChecks, ARouteFlierNeedsBothEndsOfItsRouteThatStayPut) {
         std::string objects;
         std::vector<std::string> expected;  // fragments, one per problem
     };
-    const std::string flier = R"({"name": "Route", "children": [{"name": "Flier", "components": [{"type": "Enemy006", )";
+    const std::string flier =
+        R"({"name": "Route", "children": [{"name": "Flier", "components": [{"type": "Enemy006", )";
     const Case cases[] = {
         {R"({"name": "Route", "template": "Enemy006"})", {}},
         {R"({"name": "Route", "template": "Enemy006", "overrides": {"EndPoint": {"position": [0, 5]}}})", {}},
@@ -93,7 +94,8 @@ TEST(EnemyChecks, WalkersTestThroughTheirOwnPointsAndHoppersCanLeap) {
         {R"({"name": "H", "template": "Enemy008"})", {}},
         {R"({"name": "S", "template": "SummonEnemy008"})", {}},
         {R"({"name": "B", "template": "Enemy012"})", {}},
-        {R"({"name": "P", "components": [{"type": "Enemy005"}]})", {"object \"P\": Enemy005.WallCheck names no object"}},
+        {R"({"name": "P", "components": [{"type": "Enemy005"}]})",
+         {"object \"P\": Enemy005.WallCheck names no object"}},
         {R"({"name": "P", "components": [{"type": "Enemy005", "WallCheck": "Post"}]}, {"name": "Post"})",
          {"Enemy005.WallCheck is \"Post\", which does not move with the enemy: make it a child of \"P\""}},
         {R"({"name": "H", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Animator"},
