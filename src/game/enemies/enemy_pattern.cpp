@@ -102,7 +102,9 @@ bool EnemyPattern::groundBelow(const engine::Component& who, const engine::Objec
                                float floorDistance, unsigned groundLayer, unsigned boxLayer, bool& grounded) {
     engine::GameObject* check = groundCheck.get();
     if (!check) {
+        // Without its test point it cannot find ground: it stays put rather than leap from the air.
         fault(who, "LandingCheck", "the reference \"groundCheck\" is missing");
+        grounded = false;
         return false;
     }
     engine::World& w = who.world();

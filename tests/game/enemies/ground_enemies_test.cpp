@@ -382,6 +382,35 @@ TEST_F(SelfDestructTest, CountsDownOnlyOnceNoticedKeepsChasingOutOfReachAndGlows
     EXPECT_EQ(player().KillMonsters, 1);
 }
 
+TEST_F(SelfDestructTest, InItsLastSecondTheGlowIsWhatShowsEvenRightAfterAHit) {
+    StageSetup s;
+    s.playerX = -4;
+    s.playerY = 8;
+    s.playerFloats = true;
+    s.objects = placed("Bomb", "Enemy012", 0, 0,
+                       R"({"type": "Enemy012", "FindDistance": 5, "Speed": 0, "SelfDestructTime": 0.9, "HP": 100,
+                           "HitBack": 0})");
+    load(s);
+    w.step(5);
+    player().BulletDamage = 1;
+    shootAt({0, 0.5f, 0});
+    ASSERT_GT(stepUntil([&] { return enemy().HP < 100; }), 0);
+    const float t = enemy().SelfDestructTime;
+    EXPECT_EQ(bomb().getComponent<engine::SpriteRenderer>()->material.getColor("_AddColor"),
+              (engine::Color{1, t, t, 1 - t}))
+        << "the frame step wrote the glow over the flash";
+}
+
+TEST_F(SelfDestructTest, ADesignerCountDownOfASecondOrLessGlowsBeforeItNoticesAnything) {
+    StageSetup s;
+    s.playerX = -30;
+    s.objects = placed("Bomb", "Enemy012", 0, 0, R"({"type": "Enemy012", "FindDistance": 5, "SelfDestructTime": 0.8})");
+    load(s);
+    w.step(30);
+    EXPECT_FLOAT_EQ(enemy().SelfDestructTime, 0.8f) << "no count-down before the notice";
+    EXPECT_EQ(bomb().getComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0.8f, 0.8f, 1}));
+}
+
 TEST_F(SelfDestructTest, WithinATenthOfThePlayersXItStandsAndShotDownItLeavesACorpseNoBlast) {
     StageSetup s;
     s.playerX = 0.05f;
