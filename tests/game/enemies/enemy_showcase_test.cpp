@@ -77,5 +77,17 @@ TEST_F(EnemyShowcase, APlayerWaitingAtTheStartIsLeftAloneAndEveryEnemyKeepsItsFo
     EXPECT_EQ(after, before);
 }
 
+TEST_F(EnemyShowcase, WhenThePlayerFallsAmongTheSummonsTheClearBulletBoxEndsThemWithoutAKill) {
+    engine::GameObject& root = object("Player_root");
+    root.transform().setPosition({143, 0.7f, 0});
+    w.stepSeconds(1.2f);  // past the start countdown
+    player().HP = 1;      // the next touch is lethal
+    ASSERT_GT(stepUntil([&] { return player().isDead; }, 600), 0) << "a summon comes for the player";
+    w.step(3);
+    EXPECT_TRUE(enemiesByKind()["SummonEnemy008"].empty()) << "both summons were within the box";
+    EXPECT_EQ(player().KillMonsters, 0);
+    EXPECT_EQ(enemiesByKind()["Enemy008"].size(), 2u) << "the stage's hoppers, inside the box too, are left: it ends only summons";
+}
+
 }  // namespace
 }  // namespace enemy_test

@@ -297,7 +297,7 @@ TEST_F(EnemyTest, ASummonDiesOnTheClearBulletBoxAndAHopperDoesNot) {
     s.playerX = -8;
     s.objects = placed("Summon", "SummonEnemy008", 0, 0, R"({"type": "SummonEnemy008", "FindDistance": 0})") + "," +
                 placed("Hopper", "Enemy008", 3, 0, R"({"type": "Enemy008", "FindDistance": 0})") +
-                R"(, {"name": "ClearBulletBox", "tag": "ClearBulletBox", "layer": "Default", "position": [30, 20],
+                R"(, {"name": "ClearBulletBox", "tag": "ClearBulletBox", "layer": "Trigger", "position": [30, 20],
                       "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [8, 3]}]})";
     load(s);
     w.step(10);
