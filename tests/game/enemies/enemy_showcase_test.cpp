@@ -86,7 +86,8 @@ TEST_F(EnemyShowcase, WhenThePlayerFallsAmongTheSummonsTheClearBulletBoxEndsThem
     w.step(3);
     EXPECT_TRUE(enemiesByKind()["SummonEnemy008"].empty()) << "both summons were within the box";
     EXPECT_EQ(player().KillMonsters, 0);
-    EXPECT_EQ(enemiesByKind()["Enemy008"].size(), 2u) << "the stage's hoppers, inside the box too, are left: it ends only summons";
+    EXPECT_EQ(enemiesByKind()["Enemy008"].size(), 2u)
+        << "the stage's hoppers, inside the box too, are left: it ends only summons";
 }
 
 }  // namespace
