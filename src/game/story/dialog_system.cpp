@@ -12,6 +12,10 @@ void DialogSystem::start() {
     if (ShowStoryDialog == 0) SkipDialog();
 }
 
+void DialogSystem::onDestroy() {
+    if (gameObject().activeInHierarchy()) world().setTimeScale(1);
+}
+
 engine::GameObject* DialogSystem::currentPage() const {
     if (index < 0 || static_cast<std::size_t>(index) >= Dialog.size()) return nullptr;
     return Dialog[static_cast<std::size_t>(index)].get();

@@ -3,7 +3,8 @@
 // the skip button, the panel hides itself, leaves its first page shown for the next opening
 // and sets the game running again (time scale 1). Opening it is the job of TriggerDialog, which
 // stops the game. A panel opened while story dialogs are switched off closes itself the first
-// time it runs.
+// time it runs. A panel removed while it shows (its scene left by the back key) sets the game
+// running too, so the next scene does not start standing still.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
     std::vector<engine::ObjectRef> Dialog;  // the pages, in reading order
 
     void start() override;
+    void onDestroy() override;
 
     void NextDialog();
     void SkipDialog();

@@ -247,4 +247,13 @@ TEST_F(MenuTest, TheEndSceneLeadsBackToTheTitle) {
     menus_test::pressBack();
     back.step();
     EXPECT_EQ(back.activeSceneName(), "StartMenu");
+    // The back key while the closing dialog stands the game still: the title menu runs.
+    TestWorld during;
+    ASSERT_TRUE(during.loadSceneNow("EndScene"));
+    during.stepSeconds(1);
+    ASSERT_EQ(during.time().timeScale, 0.0f);
+    menus_test::pressBack();
+    during.step();
+    EXPECT_EQ(during.activeSceneName(), "StartMenu");
+    EXPECT_EQ(during.time().timeScale, 1.0f);
 }
