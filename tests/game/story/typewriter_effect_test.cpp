@@ -154,6 +154,23 @@ TEST_F(TypewriterTest, WhileTheGameStandsStillAnIntervalHaltsTheRevealAndZeroDoe
     }
 }
 
+TEST_F(TypewriterTest, ALabelInThePlayersLanguageRevealsThatLanguage) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        // The language text is chosen as the label is enabled, before the effect first runs.
+        loadText(R"({"objects": [
+          {"name": "GameManager", "components": [{"type": "GameManager", "Language": )" + std::to_string(language) + R"(}]},
+          {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "?"},
+              {"type": "TypewriterEffect"}, {"type": "LanguageController", "Text0": "Run", "Text1": "快跑"}]}]}]})",
+                 1, language);
+        w().step();
+        EXPECT_EQ(label(), language == 1 ? "快" : "R");
+        effect().OnFinish();
+        EXPECT_EQ(label(), language == 1 ? "快跑" : "Run");
+    }
+}
+
 TEST_F(TypewriterTest, AnEmptyLabelFinishesAtOnce) {
     loadLabel("", 0.1f);
     w().stepSeconds(0.2f);
