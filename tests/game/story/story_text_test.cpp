@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "e2e/story_script.hpp"
+#include "engine/core/scene_loader.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/render/offscreen.hpp"
 #include "engine/render/text_cache.hpp"
@@ -248,6 +249,23 @@ TEST(StoryGlyphs, EveryCharacterOfTheStoryHasAGlyphInTheGamesFonts) {
             EXPECT_TRUE(TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) << "U+" << std::hex << c << " in " << t;
         }
     }
+}
+
+TEST(StoryChecks, TheAssetCheckNamesADialogTheFilesDoNotHoldAndATriggerWithoutAPanel) {
+    engine::TemplateCache templates;
+    const engine::BuiltHierarchy built = engine::buildScene("scenes/Test.json", R"({"objects": [
+      {"name": "BossTalk", "template": "StoryDialog", "components": [{"type": "StoryDialog", "Story": "Boss009"}]},
+      {"name": "Lonely", "components": [{"type": "TriggerDialog"}]}]})", templates);
+    ASSERT_TRUE(built.ok()) << built.errorText();
+    std::vector<std::string> problems;
+    engine::runSceneChecks("scenes/Test.json", built, problems);
+    auto has = [&](const std::string& s) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p == s; });
+    };
+    EXPECT_TRUE(has("scenes/Test.json: object \"BossTalk\": StoryDialog names \"Boss009\", which text/story_en.json does not hold"));
+    EXPECT_TRUE(has("scenes/Test.json: object \"BossTalk\": StoryDialog names \"Boss009\", which text/story_zh.json does not hold"));
+    EXPECT_TRUE(has("scenes/Test.json: object \"Lonely\": TriggerDialog has no \"ActiveObject\" to open"));
+    EXPECT_EQ(problems.size(), 3u) << problems.front();
 }
 
 TEST_F(StoryTest, Stage001OpensItsDialogInTheFrameTheScriptsRelyOn) {
