@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "e2e/story_script.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/silent_backend.hpp"
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/render/offscreen.hpp"
@@ -116,6 +118,12 @@ public:
         }
         return nullptr;
     }
+    // How often a sound has started on the silent back end.
+    int played(const std::string& clip) {
+        auto* audio = w().subsystem<engine::AudioSystem>();
+        engine::SilentAudioBackend* silent = audio ? audio->silent() : nullptr;
+        return silent ? static_cast<int>(silent->recordsOf(engine::AudioEventKind::Play, clip).size()) : -1;
+    }
     void tap(const std::string& button) {
         auto* b = object(button)->getComponent<engine::Button>();
         b->press(engine::holder::pointer(1), {});
@@ -148,6 +156,7 @@ TEST_F(ReadyDialog, EachReadyTemplateBuildsItsPagesInThePlayersLanguage) {
 
 TEST_F(ReadyDialog, ATapFinishesTheLineAtOnceTheNextGoesOnAndSkipCloses) {
     open("StoryStage001", 1);
+    EXPECT_EQ(played("sfx_dialog_open"), 1);  // heard as it opens
     const StoryDialogText* text = game::storyBook(1).find("Stage001");
     w().step(3);
     engine::Text* line0 = part(0, "Line");
@@ -155,6 +164,7 @@ TEST_F(ReadyDialog, ATapFinishesTheLineAtOnceTheNextGoesOnAndSkipCloses) {
     engine::decodeUtf8(line0->text, cps);
     EXPECT_EQ(cps.size(), 4u);  // one character a frame, also while the game stands still
     tap("TapArea");
+    EXPECT_EQ(played("sfx_button_click"), 1);  // every tap is heard
     EXPECT_EQ(line0->text, text->pages[0].text);  // the whole line at once
     EXPECT_EQ(dialog().currentIndex(), 0);
     tap("TapArea");
@@ -164,6 +174,7 @@ TEST_F(ReadyDialog, ATapFinishesTheLineAtOnceTheNextGoesOnAndSkipCloses) {
     w().step();
     EXPECT_EQ(part(1, "Line")->text, "有");
     tap("ButtonSkip");
+    EXPECT_EQ(played("sfx_button_click"), 4);
     EXPECT_FALSE(shown("DialogPanel"));
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_EQ(dialog().currentIndex(), 0);
