@@ -10,6 +10,11 @@
 // from the next frame through the frame of the closing tap (the frame's time is taken before
 // its taps are handled), so the game moves again one frame after that tap. If the dialog's timing changes, StoryDialogTiming.Stage001OpensInItsFrame
 // (tests/game/story) fails and names the new frame: set it here.
+//
+// To find the opening frame of a script that starts elsewhere (the logo page), run it with
+// `--watch DialogTrigger.TriggerDialog.ShowStoryDialog --watch-every 1`: the trigger removes
+// itself as it opens the panel, so the opening frame is the first one that prints `missing`
+// after frames that printed a value.
 #include <cstdint>
 #include <sstream>
 #include <string>
