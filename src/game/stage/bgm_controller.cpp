@@ -18,6 +18,10 @@ void BGMController::onTriggerEnter(engine::Collider2D& other) {
     if (StageFurniture::isPlayer(other)) isTrigger = true;
 }
 
+void BGMController::start() {
+    if (engine::AudioSource* boss = BossBGM.get()) sceneBossVolume_ = boss->volume;
+}
+
 void BGMController::BGMFadeOut() { isBGMFadeOut = true; }
 
 void BGMController::update() {
@@ -48,7 +52,8 @@ void BGMController::Switching(float dt) {
     engine::AudioSource* boss = BossBGM.get();
     if (!boss) return StageFurniture::fault(*this, step, "the audio source \"BossBGM\" is missing");
     if (!GetBossBGMVolume) {
-        BossBGMVolume = boss->volume;
+        // The scene's value: a fade-out running since before the switch must not become the target.
+        BossBGMVolume = sceneBossVolume_;
         boss->volume = 0;
         GetBossBGMVolume = true;
     }

@@ -20,6 +20,7 @@ public:
 
     void BGMFadeOut();
 
+    void start() override;
     void update() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 
@@ -32,6 +33,7 @@ private:
     float BossBGMVolume = 0;  // the boss music's own volume, taken at the switch
     bool GetBossBGMVolume = false;
     float Timer = 0;  // seconds since the switch began
+    float sceneBossVolume_ = 0;  // BossBGM's volume as the scene set it
 };
 
 }  // namespace game
