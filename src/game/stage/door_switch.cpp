@@ -8,9 +8,12 @@ namespace game {
 void DoorSwitch::onTriggerEnter(engine::Collider2D& other) {
     if (!StageFurniture::isPlayer(other)) return;
     const char* step = "onTriggerEnter";
-    // A second touch finds both gone; that is the switch having worked, not a fault.
-    if (StageFurniture::exists(TargetDoorObject)) StageFurniture::remove(*this, TargetDoorObject, "TargetDoorObject", step);
-    if (StageFurniture::exists(NotTriggeredObject)) {
+    // A second touch finds both gone: that is the switch having worked. Only a reference the
+    // designer never set is a fault.
+    if (!TargetDoorObject.assigned() || StageFurniture::exists(TargetDoorObject)) {
+        StageFurniture::remove(*this, TargetDoorObject, "TargetDoorObject", step);
+    }
+    if (!NotTriggeredObject.assigned() || StageFurniture::exists(NotTriggeredObject)) {
         StageFurniture::remove(*this, NotTriggeredObject, "NotTriggeredObject", step);
     }
 }
