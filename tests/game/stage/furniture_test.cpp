@@ -489,3 +489,32 @@ TEST(ShakeBodyTest, SitsInOneOfTwoPlacesSwitchingEveryShackTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FurnitureCheck, APieceWithoutTheReferenceItNeedsIsAProblemInASceneButNotInATemplate) {
+    engine::TemplateCache cache;
+    const std::string objects = R"({"objects": [
+      {"name": "Lonely", "components": [{"type": "AncientRuins_Switcher", "Type": 0}]},
+      {"name": "Plate", "components": [{"type": "DoorSwitch", "NotTriggeredObject": "Plate"}]},
+      {"name": "Fine", "template": "BulletSwitch", "overrides": {"Switch": {"components": [
+        {"type": "AncientRuins_Switcher", "TargetAnimator": "Gate"}]}}},
+      {"name": "Gate", "template": "Gate"},
+      {"name": "Camera", "components": [{"type": "TriggerController", "TriggerType": 4}]},
+      {"name": "Rise", "components": [{"type": "TriggerController", "TriggerType": 2}]}]})";
+    std::vector<std::string> inScene, inTemplate;
+    engine::BuiltHierarchy b = engine::buildScene("scenes/Pieces.json", objects, cache);
+    ASSERT_TRUE(b.ok()) << b.errorText();
+    engine::runSceneChecks("scenes/Pieces.json", b, inScene);
+    engine::runSceneChecks("templates/Pieces.json", b, inTemplate);
+    std::string all;
+    for (const auto& s : inScene) all += s + "\n";
+    EXPECT_EQ(inScene.size(), 4u) << all;
+    EXPECT_NE(all.find("\"Lonely\": AncientRuins_Switcher.TriggeredSwitcher is not set"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"Lonely\": AncientRuins_Switcher.TargetAnimator is not set"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"Plate\": DoorSwitch.TargetDoorObject is not set"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"Camera\": TriggerController.CameraViewTarget is not set"), std::string::npos) << all;
+    EXPECT_TRUE(inTemplate.empty());
+}
+
+}  // namespace
