@@ -518,3 +518,60 @@ TEST(FurnitureCheck, APieceWithoutTheReferenceItNeedsIsAProblemInASceneButNotInA
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped templates, played by the real player.
+class ShippedFurniture : public Furniture {};
+
+TEST_F(ShippedFurniture, BothPlatformTemplatesCarryTheirRider) {
+    for (const char* tmpl : {"FlyPlatformForest", "MovingPlatformCore"}) {
+        SCOPED_TRACE(tmpl);
+        loadAndStart({"", "", std::string(R"(, {"name": "Ride", "template": ")") + tmpl + R"(", "position": [20, 3]})"});
+        engine::GameObject* plat = obj("Ride/Platform");
+        ASSERT_NE(plat, nullptr);
+        engine::Vec3 top = plat->transform().position();
+        dropPlayerAt({top.x, top.y + 1.5f, 0});
+        stepUntil([&] { return p->gameObject().parent() == plat; }, 60);
+        ASSERT_EQ(p->gameObject().parent(), plat);
+        w().step(5);
+        const engine::Vec3 offset = playerPos() - plat->transform().position();
+        EXPECT_NEAR(offset.y, 0.3f + 0.7f, 0.05f);
+        float travelled = 0;
+        for (int f = 0; f < 240; ++f) {
+            engine::Vec3 was = plat->transform().position();
+            w().step();
+            engine::Vec3 d = plat->transform().position() - was;
+            travelled += std::fabs(d.x) + std::fabs(d.y);
+            ASSERT_NEAR((playerPos() - plat->transform().position()).x, offset.x, 1e-3f) << "frame " << f;
+        }
+        EXPECT_GT(travelled, 3.0f);
+    }
+}
+
+TEST_F(ShippedFurniture, TheCrateBreaksUnderThePlayersOwnFireAndItsDebrisClearsAway) {
+    loadAndStart({"", "", R"(, {"name": "Crate", "template": "BoxQuarry", "position": [5, 0.5]})"});
+    p->ButtonShootDown();
+    stepUntil([&] { return obj("Crate") == nullptr; }, 240);
+    p->ButtonShootUp();
+    EXPECT_EQ(obj("Crate"), nullptr);
+    EXPECT_EQ(countNamed("BoxDebris"), 1);
+    EXPECT_EQ(oneShots("sfx_crate_break").size() + static_cast<std::size_t>(plays("sfx_crate_break")), 1u);
+    w().step(60);
+    EXPECT_EQ(countNamed("BoxDebris"), 0);
+}
+
+TEST_F(ShippedFurniture, TheDropFloorTemplateLetsTheRunnerFallAfterASecond) {
+    // A hole in the fixture's floor is not possible, so the slab hangs in the air at x 20.
+    loadAndStart({"", "", R"(, {"name": "Slab", "template": "DropFloorForest", "position": [20, 4]})"});
+    dropPlayerAt({20, 5.5f, 0});
+    w().step(30);
+    EXPECT_NEAR(playerPos().y, 4.25f + 0.7f, 0.05f);
+    EXPECT_TRUE(shown("Slab/Cracked"));
+    EXPECT_EQ(plays("sfx_floor_crack"), 1);
+    w().step(60);
+    EXPECT_TRUE(shown("Slab/Falling"));
+    EXPECT_LT(playerPos().y, 3.0f);  // nothing holds the runner up any more
+}
+
+}  // namespace
