@@ -9,6 +9,7 @@
 #include "engine/core/scene_loader.hpp"
 #include "game/stage/ancient_ruins_switcher.hpp"
 #include "game/stage/bgm_controller.hpp"
+#include "game/stage/camera_controller.hpp"
 #include "game/stage/door_switch.hpp"
 #include "game/stage/drop_floor.hpp"
 #include "game/stage/fall_down_trap.hpp"
@@ -32,9 +33,34 @@ void require(const std::string& label, const engine::GameObject& go, const char*
     }
 }
 
+// A room-view area zooms the camera to its RoomOutFOV or RoomBackFOV; left at 0 they would
+// shrink the view to nothing.
+void checkRoomViews(const std::string& label, const std::vector<engine::GameObject*>& objects,
+                    std::vector<std::string>& problems) {
+    bool out = false, back = false;
+    const CameraController* cam = nullptr;
+    for (const engine::GameObject* go : objects) {
+        if (const auto* c = go->getComponent<TriggerController>()) {
+            out = out || c->TriggerType == 2;
+            back = back || c->TriggerType == 3;
+        }
+        if (go->name() == "Main Camera" && !cam) cam = go->getComponent<CameraController>();
+    }
+    if (!cam || (!out && !back)) return;
+    if (out && !(cam->RoomOutFOV > 0)) {
+        problems.push_back(label + ": a TriggerController widens the view (type 2) but \"Main Camera\"'s "
+                                   "CameraController.RoomOutFOV is not set");
+    }
+    if (back && !(cam->RoomBackFOV > 0)) {
+        problems.push_back(label + ": a TriggerController returns the view (type 3) but \"Main Camera\"'s "
+                                   "CameraController.RoomBackFOV is not set");
+    }
+}
+
 void checkFurniture(const std::string& label, const std::vector<engine::GameObject*>& objects,
                     std::vector<std::string>& problems) {
     if (label.rfind("scenes/", 0) != 0) return;
+    checkRoomViews(label, objects, problems);
     for (const engine::GameObject* go : objects) {
         if (auto* s = go->getComponent<AncientRuins_Switcher>()) {
             require(label, *go, "AncientRuins_Switcher",

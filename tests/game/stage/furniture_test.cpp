@@ -501,7 +501,9 @@ TEST(FurnitureCheck, APieceWithoutTheReferenceItNeedsIsAProblemInASceneButNotInA
         {"type": "AncientRuins_Switcher", "TargetAnimator": "Gate"}]}}},
       {"name": "Gate", "template": "Gate"},
       {"name": "Camera", "components": [{"type": "TriggerController", "TriggerType": 4}]},
-      {"name": "Rise", "components": [{"type": "TriggerController", "TriggerType": 2}]}]})";
+      {"name": "Wide", "components": [{"type": "TriggerController", "TriggerType": 2}]},
+      {"name": "Narrow", "components": [{"type": "TriggerController", "TriggerType": 3}]},
+      {"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "CameraController", "RoomBackFOV": 62}]}]})";
     std::vector<std::string> inScene, inTemplate;
     engine::BuiltHierarchy b = engine::buildScene("scenes/Pieces.json", objects, cache);
     ASSERT_TRUE(b.ok()) << b.errorText();
@@ -509,7 +511,11 @@ TEST(FurnitureCheck, APieceWithoutTheReferenceItNeedsIsAProblemInASceneButNotInA
     engine::runSceneChecks("templates/Pieces.json", b, inTemplate);
     std::string all;
     for (const auto& s : inScene) all += s + "\n";
-    EXPECT_EQ(inScene.size(), 4u) << all;
+    EXPECT_EQ(inScene.size(), 5u) << all;
+    EXPECT_NE(all.find("scenes/Pieces.json: a TriggerController widens the view (type 2) but \"Main Camera\"'s "
+                       "CameraController.RoomOutFOV is not set"),
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("\"Lonely\": AncientRuins_Switcher.TriggeredSwitcher is not set"), std::string::npos) << all;
     EXPECT_NE(all.find("\"Lonely\": AncientRuins_Switcher.TargetAnimator is not set"), std::string::npos) << all;
     EXPECT_NE(all.find("\"Plate\": DoorSwitch.TargetDoorObject is not set"), std::string::npos) << all;
