@@ -581,3 +581,20 @@ TEST_F(ShippedFurniture, TheDropFloorTemplateLetsTheRunnerFallAfterASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShippedFurniture, TheTrampolineTemplateThrowsHighAndBoingsAtEveryLanding) {
+    loadAndStart({"", "", R"(, {"name": "Pad", "template": "TrampolineSnow", "position": [8, 0]})"});
+    dropPlayerAt({8, 0.7f, 0});
+    float highest = 0;
+    for (int f = 0; f < 150; ++f) {
+        w().step();
+        highest = std::max(highest, playerPos().y);
+    }
+    // A jump reaches about 2.9 units; 22 up against 3.5 times gravity, about 7.
+    EXPECT_GT(highest, 6.0f);
+    EXPECT_GE(oneShots("sfx_trampoline").size(), 2u);  // it lands on the pad again and again
+}
+
+}  // namespace
