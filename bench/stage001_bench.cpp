@@ -227,7 +227,7 @@ void BM_LongStageSimulation(benchmark::State& state) {
         asleep = 0;
         for (engine::GameObject* e : world->findWithTag("Enemy")) {
             auto* rb = e->getComponent<engine::Rigidbody2D>();
-            asleep += rb && rb->sleepingFar();
+            asleep += rb && rb->resting();
         }
         world.reset();
         engine::saveStore().close();

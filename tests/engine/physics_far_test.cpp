@@ -1,4 +1,4 @@
-// Bodies far from the camera rest, what falls out of the level is removed, and `check` finds
+// Bodies far from the camera rest, so does what falls out of the level, and `check` finds
 // tile rows longer than a map holds.
 #include <gtest/gtest.h>
 
@@ -57,9 +57,9 @@ TEST(PhysicsFar, FarBodiesRestUntilTheCameraComesNearThenGoOnAsBefore) {
     {"type": "Rigidbody2D", "simulateFar": true, "freezeRotation": true}, {"type": "BoxCollider2D"}]})"));
     w.stepSeconds(0.2f);  // a few steps before the first look at distances
     Rigidbody2D* far = w.find("Far")->getComponent<Rigidbody2D>();
-    ASSERT_TRUE(far->sleepingFar());
+    ASSERT_TRUE(far->resting());
     EXPECT_TRUE(w.find("Far")->resting());
-    EXPECT_FALSE(w.find("Near")->getComponent<Rigidbody2D>()->sleepingFar());
+    EXPECT_FALSE(w.find("Near")->getComponent<Rigidbody2D>()->resting());
     const float farHeight = heightOf(w, "Far");
     const int farUpdates = counter(w, "Far").updates, farFixed = counter(w, "Far").fixedUpdates;
     const int nearUpdates = counter(w, "Near").updates;
@@ -74,7 +74,7 @@ TEST(PhysicsFar, FarBodiesRestUntilTheCameraComesNearThenGoOnAsBefore) {
     // The camera comes within a screen and a half: it wakes and falls as the near one did.
     w.find("Main Camera")->transform().setPosition({40, 2, -10});
     w.stepSeconds(0.2f);
-    EXPECT_FALSE(far->sleepingFar());
+    EXPECT_FALSE(far->resting());
     EXPECT_FALSE(w.find("Far")->resting());
     EXPECT_GT(counter(w, "Far").updates, farUpdates);
     w.stepSeconds(1.5f);
@@ -83,41 +83,53 @@ TEST(PhysicsFar, FarBodiesRestUntilTheCameraComesNearThenGoOnAsBefore) {
     // And back to sleep when the camera leaves again, on the floor where it landed.
     w.find("Main Camera")->transform().setPosition({-20, 2, -10});
     w.stepSeconds(0.2f);
-    EXPECT_TRUE(far->sleepingFar());
+    EXPECT_TRUE(far->resting());
     EXPECT_NEAR(heightOf(w, "Far"), 0.5f, 0.02f);
 }
 
-TEST(PhysicsFar, WhatFallsOutOfTheLevelIsRemovedUnderTheKillPlane) {
+TEST(PhysicsFar, WhatFallsOutOfTheLevelRestsUnderTheKillPlaneUntilPutBack) {
     ScreenSize screen;
     // Two boxes fall through a gap in the floor in the same frames; a third stands on the floor.
     // The map's bottom is at y -1, so the kill plane lies at -21: far below the camera, where
-    // falling bodies do not rest.
+    // falling bodies do not rest for being far.
     TestWorld w;
     w.load(R"({"objects": [
   {"name": "Main Camera", "position": [0, 2, -10], "components": [{"type": "Camera"}]},
   {"name": "Floor", "position": [-10, 0], "components": [{"type": "TileMap",
     "rows": ["##########    ##########"], "palette": [{"char": "#", "tag": "Wall", "layer": "Ground"}]}]},
-  {"name": "A", "position": [1, 3], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [0.8, 0.8]}]},
+  {"name": "A", "position": [1, 3], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [0.8, 0.8]},
+    {"type": "TestStepCounter"}]},
   {"name": "B", "position": [2.5, 3], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [0.8, 0.8]}]},
   {"name": "Stands", "position": [-5, 3], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]}]})");
     float plane = 0;
     ASSERT_TRUE(w.subsystem<engine::PhysicsWorld>()->killPlane(w, plane));
     EXPECT_FLOAT_EQ(plane, -1.0f - engine::PhysicsWorld::kKillDepth);
+    Rigidbody2D* a = w.find("A")->getComponent<Rigidbody2D>();
+    Rigidbody2D* b = w.find("B")->getComponent<Rigidbody2D>();
     w.stepSeconds(1.0f);
-    ASSERT_NE(w.find("A"), nullptr) << "still falling above the plane";
+    EXPECT_FALSE(a->resting()) << "still falling above the plane, though far below the camera";
     EXPECT_LT(heightOf(w, "A"), -1.0f);
     w.stepSeconds(2.0f);
-    EXPECT_EQ(w.find("A"), nullptr);
-    EXPECT_EQ(w.find("B"), nullptr);
-    ASSERT_NE(w.find("Stands"), nullptr);
+    ASSERT_TRUE(a->resting());
+    ASSERT_TRUE(b->resting());
+    EXPECT_LT(heightOf(w, "A"), plane);
+    EXPECT_GT(heightOf(w, "A"), plane - 5) << "it stopped soon after crossing the plane";
+    const float restingAt = heightOf(w, "B");
+    const int updates = counter(w, "A").updates;
+    w.stepSeconds(1.0f);
+    EXPECT_EQ(heightOf(w, "B"), restingAt);
+    EXPECT_EQ(counter(w, "A").updates, updates) << "nothing of it runs down there";
+    EXPECT_FALSE(w.find("Stands")->getComponent<Rigidbody2D>()->resting());
     EXPECT_NEAR(heightOf(w, "Stands"), 0.5f, 0.02f);
-    // Again with a new one: the plane keeps working after the first removals.
-    engine::GameObject* c = w.createObject("C");
-    c->transform().setPosition({1.5f, 3, 0});
-    c->addComponent<Rigidbody2D>();
-    c->addComponent<engine::BoxCollider2D>();
+    // Put back on the floor (a respawn would): it wakes, and falls through the gap once more.
+    w.find("A")->transform().setPosition({-4, 3, 0});
+    w.stepSeconds(1.5f);
+    EXPECT_FALSE(a->resting());
+    EXPECT_GT(counter(w, "A").updates, updates);
+    EXPECT_NEAR(heightOf(w, "A"), 0.4f, 0.02f) << "landed on the floor";
+    w.find("A")->transform().setPosition({1.5f, 3, 0});
     w.stepSeconds(3.0f);
-    EXPECT_EQ(w.find("C"), nullptr);
+    EXPECT_TRUE(a->resting());
 }
 
 TEST(PhysicsFar, WithoutATileMapThereIsNoKillPlane) {

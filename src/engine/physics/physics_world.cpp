@@ -524,12 +524,12 @@ void PhysicsWorld::syncBodies() {
         bodyMoved(b, from);
     };
     for (PhysicsBody* b : rigidBodies_) {
-        if (b->sleepingFar) continue;  // looked at again when it wakes
+        if (b->resting) continue;  // looked at again when it wakes
         applyRigidbody(*b, false);
         sync(*b);
     }
     for (PhysicsBody* b : implicitBodies_) {
-        if (!b->sleepingFar) sync(*b);
+        if (!b->resting) sync(*b);
     }
     // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
     for (Collider2D* c : scratch_) {
@@ -541,7 +541,7 @@ void PhysicsWorld::syncBodies() {
 void PhysicsWorld::syncColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
-        if (!c.body_ || c.body_->sleepingFar) continue;
+        if (!c.body_ || c.body_->resting) continue;
         int layer = c.gameObject().layer();
         if (layer != c.appliedLayer_) {
             c.appliedLayer_ = layer;
@@ -563,7 +563,7 @@ void PhysicsWorld::syncColliders() {
 int PhysicsWorld::substepsNeeded(float dt) const {
     float fastest = 0;
     for (const PhysicsBody* b : rigidBodies_) {
-        if (b->body->GetType() == b2_staticBody || b->sleepingFar) continue;
+        if (b->body->GetType() == b2_staticBody || b->resting) continue;
         fastest = std::max(fastest, b->body->GetLinearVelocity().LengthSquared());
     }
     // Box2D caps a body's move per step at b2_maxTranslation (and cuts its velocity to match).
@@ -607,7 +607,7 @@ void PhysicsWorld::setCameraArea(Vec2 center, Vec2 size) {
     cameraSize_ = size;
 }
 
-void PhysicsWorld::sleepFarBodies(World& world) {
+void PhysicsWorld::restBodies(World& world) {
     // Looked at every few steps: the camera moves a small part of the margin in that time.
     constexpr std::uint32_t kEverySteps = 5;
     if (step_ % kEverySteps != 0) return;
@@ -615,39 +615,43 @@ void PhysicsWorld::sleepFarBodies(World& world) {
     // between the two (each change rebuilds its contacts).
     constexpr float kHysteresis = 1.1f;
     const float reachX = cameraSize_.x * Rigidbody2D::kFarScreens, reachY = cameraSize_.y * Rigidbody2D::kFarScreens;
-    // What has fallen out of the level keeps falling, to the kill plane.
+    // What has fallen out of the level keeps falling, to the kill plane, and rests there.
     float plane = 0;
     const bool hasPlane = killPlane(world, plane);
     const float levelBottom = plane + kKillDepth;
     for (PhysicsBody* b : rigidBodies_) {
-        // A sleeping body's fields and transform are not looked at while it sleeps: code may have
-        // moved it, so where it stands is asked of its object.
-        const bool candidate = hasCameraArea_ && !b->rigidbody->simulateFar &&
-                               b->rigidbody->bodyType == BodyType::Dynamic && b->appliedType == 2;
+        const bool moves = b->rigidbody->bodyType != BodyType::Static && b->appliedType != 0;
+        // A resting body's fields and transform are not looked at while it rests: code may have
+        // moved it (a respawn putting a piece back), so where it stands is asked of its object.
+        Vec2 p = b->position;
+        std::uint64_t lineage = 0;
+        if (b->resting && chainKey(*b->owner, lineage) != b->chainKey) {
+            const Vec3 t = b->owner->transform().position();
+            p = {t.x, t.y};
+        }
+        // Under the kill plane it has left the level for good, unless code brings it back.
+        const bool fallen = moves && hasPlane && p.y < plane;
         bool far = false;
-        if (candidate) {
-            const float k = b->sleepingFar ? 1.0f : kHysteresis;
-            Vec2 p = b->position;
-            std::uint64_t lineage = 0;
-            if (b->sleepingFar && chainKey(*b->owner, lineage) != b->chainKey) {
-                const Vec3 t = b->owner->transform().position();
-                p = {t.x, t.y};
-            }
+        if (moves && !fallen && hasCameraArea_ && !b->rigidbody->simulateFar &&
+            b->rigidbody->bodyType == BodyType::Dynamic) {
+            const float k = b->resting ? 1.0f : kHysteresis;
             far = (std::fabs(p.x - cameraCenter_.x) > reachX * k || std::fabs(p.y - cameraCenter_.y) > reachY * k) &&
                   !(hasPlane && p.y < levelBottom);
         }
-        if (far == b->sleepingFar) continue;
-        b->sleepingFar = far;
-        b->body->SetEnabled(!far);
-        if (!far) b->body->SetAwake(true);
-        b->owner->setResting(far);  // its scripts and animation wait with it
+        const bool rest = fallen || far;
+        if (rest == b->resting) continue;
+        if (fallen) logDebug(b->owner->path() + " fell out of the level (under y " + std::to_string(plane) + ") and rests there");
+        b->resting = rest;
+        b->body->SetEnabled(!rest);
+        if (!rest) b->body->SetAwake(true);
+        b->owner->setResting(rest);  // its scripts and animation wait with it
     }
     // Static colliders without a body (level pieces) stay in Box2D, but far from the camera
     // nothing is looked at for changes until it comes near: a long level costs what its
     // visible part costs.
     for (PhysicsBody* b : implicitBodies_) {
-        const float k = b->sleepingFar ? 1.0f : kHysteresis;
-        b->sleepingFar = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
+        const float k = b->resting ? 1.0f : kHysteresis;
+        b->resting = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
                                             std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
     }
 }
@@ -669,28 +673,14 @@ bool PhysicsWorld::killPlane(World& world, float& y) const {
     return any;
 }
 
-void PhysicsWorld::removeFallen(World& world) {
-    float plane = 0;
-    if (!killPlane(world, plane)) return;
-    for (PhysicsBody* b : rigidBodies_) {
-        if (b->sleepingFar || b->body->GetType() == b2_staticBody || !(b->position.y < plane)) continue;
-        GameObject* go = b->owner;
-        if (go->isDestroyed() || b->fallen) continue;
-        b->fallen = true;  // removed at the end of the frame; later steps of this one skip it
-        logDebug(go->path() + " fell below the level (y " + std::to_string(b->position.y) + ") and is removed");
-        world.destroy(go);
-    }
-}
-
 void PhysicsWorld::fixedStep(World& world, float dt) {
     if (abandoned_ || !(dt > 0)) return;
-    sleepFarBodies(world);  // first: a body that wakes is brought up to date with the rest
+    restBodies(world);  // first: a body that wakes is brought up to date with the rest
     syncTransforms();
     const int parts = substepsNeeded(dt);
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);
     world_->ClearForces();
     pullBack();
-    removeFallen(world);
     triggers_->findPairs(colliders_, step_, world_->GetContactManager().m_broadPhase);
     pairs_->beginStep(step_);
     triggers_->test(step_);

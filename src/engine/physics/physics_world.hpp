@@ -12,9 +12,11 @@
 //     trigger_broad_phase.hpp), solid contacts are read from Box2D;
 //  5. events are delivered: exits, then enters, then stays.
 // Dynamic bodies never sleep in Box2D's sense: code moves them through transforms, which a
-// sleeping body misses. Instead, far from the camera (see setCameraArea) a dynamic body is
-// switched off in Box2D altogether, and below the lowest tile map (the kill plane, kKillDepth
-// under its bottom row) any moving body's object is removed: nothing falls forever.
+// sleeping body misses. Instead a body rests (switched off in Box2D, its object resting, see
+// GameObject::resting) when it is a dynamic one far from the camera (see setCameraArea), or any
+// moving one that fell under the kill plane, kKillDepth below the lowest tile map's bottom row:
+// nothing falls forever or costs anything there. The object itself stays, so whatever refers
+// to it still can (a respawn that puts a fallen piece back wakes it).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -58,8 +60,7 @@ struct PhysicsBody {
     std::int32_t appliedType = -1;
     float appliedGravity = 1, appliedMass = 1, appliedLinearDamping = 0, appliedAngularDamping = 0;
     bool appliedFreeze = false;
-    bool sleepingFar = false;       // switched off in Box2D for being far from the camera
-    bool fallen = false;            // under the kill plane, its object on the way out
+    bool resting = false;           // switched off in Box2D: far from the camera or fallen out
 };
 
 class PhysicsWorld : public Subsystem {
@@ -85,7 +86,7 @@ public:
     // simulation until they are within it again, except below the lowest tile map: what fell
     // out of the level falls on to the kill plane. Until it is first set, every body simulates.
     void setCameraArea(Vec2 center, Vec2 size);
-    // Moving bodies whose position falls under this height are removed with their object.
+    // Moving bodies whose position falls under this height rest there for good.
     static constexpr float kKillDepth = 20;
     // The height of the kill plane: kKillDepth under the lowest bottom row of the world's tile
     // maps; false if there is no tile map.
@@ -136,8 +137,7 @@ private:
     void syncColliders();
     void pullBack();
     int substepsNeeded(float dt) const;
-    void sleepFarBodies(World& world);
-    void removeFallen(World& world);
+    void restBodies(World& world);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactGate> gate_;

@@ -55,7 +55,7 @@ void Rigidbody2D::onDisable() {
 
 b2Body* Rigidbody2D::box2dBody() const { return body_ ? body_->body : nullptr; }
 
-bool Rigidbody2D::sleepingFar() const { return body_ && body_->sleepingFar; }
+bool Rigidbody2D::resting() const { return body_ && body_->resting; }
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return pendingVelocity_;

@@ -73,8 +73,9 @@ public:
 
     // The Box2D body while the component is enabled in an active object, else null.
     b2Body* box2dBody() const;
-    // True while it is out of the simulation for being far from the camera.
-    bool sleepingFar() const;
+    // True while it is out of the simulation: far from the camera, or fallen under the level
+    // (see PhysicsWorld).
+    bool resting() const;
 
     void awake() override;
     void onEnable() override;
