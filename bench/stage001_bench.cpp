@@ -183,8 +183,10 @@ std::string longStage(int copies, int enemies, std::string& error) {
 }
 
 // Simulation only (no drawing), the first 1500 frames of the clearing script: the player runs
-// through the first Stage001-long part in both. Arg: 0 Stage001, 1 sixteen times as long with
-// 200 enemies. Goal: the long one costs at most twice Stage001's time per frame.
+// through the first Stage001-long part in each. Arg: 0 Stage001, 1 sixteen times as long with
+// 200 enemies, 2 sixteen times as long with no enemy at all (what the longer level itself
+// costs). Goal: 1 costs at most twice 0 per frame ("us_per_frame"); "asleep_at_end" counts the
+// enemies resting far from the camera at the end.
 void BM_LongStageSimulation(benchmark::State& state) {
     QuietLog quiet;
     engine::InputScript script;
@@ -195,7 +197,9 @@ void BM_LongStageSimulation(benchmark::State& state) {
     }
     const bool longer = state.range(0) != 0;
     std::string error;
-    const std::string text = state.range(0) == 2 ? longStage(16, 0, error) : longer ? longStage(16, 200, error) : longStage(1, 12, error);
+    const std::string text = state.range(0) == 2 ? longStage(16, 0, error)
+                             : longer            ? longStage(16, 200, error)
+                                                 : longStage(1, 12, error);
     if (text.empty()) {
         state.SkipWithError(error.c_str());
         return;
