@@ -89,6 +89,7 @@ void BM_Stage001ClearRun(benchmark::State& state) {
         o.saveDir = save.path();
         engine::setSaveDirOverride(save.path());
         engine::reopenSaveStore();
+        engine::saveStore().setInt("GameSetting_ShowStoryDialog", 0);  // the script plays as written
         auto world = std::make_unique<engine::World>();
         if (loadsToo) state.ResumeTiming();
         if (!app::prepareWorld(*world, o)) {
@@ -214,6 +215,7 @@ void BM_LongStageSimulation(benchmark::State& state) {
         TempFolder save;
         engine::setSaveDirOverride(save.path());
         engine::reopenSaveStore();
+        engine::saveStore().setInt("GameSetting_ShowStoryDialog", 0);  // the script plays as written
         auto world = std::make_unique<engine::World>();
         world->random().reseed(1);
         engine::UiSystem::ensure(*world);

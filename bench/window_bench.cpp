@@ -211,6 +211,7 @@ void BM_Stage001Frame(benchmark::State& state) {
             engine::setScreenSize(w, h);
             engine::setSaveDirOverride(save.path());
             engine::reopenSaveStore();
+            engine::saveStore().setInt("GameSetting_ShowStoryDialog", 0);  // the script plays as written
             app::Options o;
             o.scene = "Stage001";
             o.saveDir = save.path();
