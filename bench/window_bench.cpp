@@ -13,7 +13,8 @@
 // - stage001_frame: one Stage001 frame drawn in a window in this process while the clearing
 //   script plays, waited for by reading back one pixel; real time per frame (goal under 4 ms at
 //   1920 x 1080), and the screen pixels blended ("blended_screens", goal at most 2.5) and drawn
-//   unblended ("opaque_screens") per frame, as multiples of the screen.
+//   unblended ("opaque_screens") per frame, as multiples of the screen. empty_frame is the same
+//   window with nothing drawn: the part of a frame that is the display's, not the game's.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -253,6 +254,31 @@ void BM_Stage001Frame(benchmark::State& state) {
 }
 // 2000 frames: the clear, from the start to the goal, once.
 BENCHMARK(BM_Stage001Frame)->Args({1920, 1080})->Args({1280, 720})->Iterations(2000)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
+// The floor under the figure above: the same window cleared, read back and presented with
+// nothing drawn. What a frame of the game costs is the difference.
+void BM_EmptyFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    SDL_Window* window = SDL_CreateWindow("window bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!sdl) {
+        if (window) SDL_DestroyWindow(window);
+        state.SkipWithError("no window (no display?)");
+        return;
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 140, 200, 240, 255);
+        SDL_RenderClear(sdl);
+        Uint32 px = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        SDL_RenderPresent(sdl);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_EmptyFrame)->Args({1920, 1080})->Args({1280, 720})->Iterations(500)->UseRealTime()->Unit(
     benchmark::kMillisecond);
 
 }  // namespace
