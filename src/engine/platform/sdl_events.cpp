@@ -176,13 +176,15 @@ void SdlEventTranslator::translate(const SDL_Event& ev, PlatformEventQueue& out)
             }
             break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 out.push(make(K::FocusLost));
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 out.push(make(K::FocusGained));
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             out.push(make(K::FocusLost));
             break;
         case SDL_APP_DIDENTERFOREGROUND:

@@ -125,6 +125,9 @@ public:
     engine::TemplateRef EnergyBurstObject;
     engine::SoundRef PlayerHurtSound;
     engine::SoundRef PlayerDieSound;
+    // Heard on every jump (back jumps too) and sprint; unset means silent.
+    engine::SoundRef JumpSound;
+    engine::SoundRef SprintSound;
     engine::ObjectRef ADBannerController;
     engine::ObjectRef ContinueRewardVideoControllerObject;
 
@@ -222,6 +225,8 @@ private:
     // True when the banner controller exists and has not made its banner yet.
     bool bannerNotRequested(const char* step);
     void playSound(const engine::SoundRef& sound, float volume, const char* step);
+    // A movement sound: nothing when the stage gives none.
+    void playMoveSound(const engine::SoundRef& sound, const char* step);
     void setCollidersEnabled(bool on);
     void showBurstCharges();
 };

@@ -81,7 +81,10 @@ TEST_F(PlayerShooting, ABulletEndsAfterItsLifetime) {
     loadAndStart();
     engine::GameObject* b = bulletAt(0, 10);
     engine::ObjectRef ref(b);
-    w().step(static_cast<int>(0.9f * 60) - 1);
+    const auto* bullet = b->getComponent<game::BulletController>();
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_GT(bullet->AliveTime, 0.1f);
+    w().step(static_cast<int>(bullet->AliveTime * 60) - 1);
     EXPECT_TRUE(ref);
     w().step(2);
     EXPECT_FALSE(ref);
