@@ -75,6 +75,9 @@ public:
     bool isHurt = false;
     bool isInvincible = false;
     bool isFallIntoWater = false;
+    // What ended the last life, for the fail window's title.
+    enum class DeathCause : std::int32_t { None = 0, Beaten = 1, Trap = 2, Water = 3 };
+    DeathCause lastDeathCause = DeathCause::None;
 
     // Respawn and death objects
     engine::ObjectRef RespawnPoint;
