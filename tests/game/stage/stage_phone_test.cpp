@@ -252,3 +252,47 @@ TEST_F(StagePhoneTest, TheFailWindowNamesWhatEndedTheRun) {
     ASSERT_TRUE(visible("FailUI"));
     EXPECT_EQ(text("FailUI", "Panel/Title"), "You fell in the water!");
 }
+
+TEST_F(StagePhoneTest, OneThumbRollsFromShootOntoTheSeamToJumpAndTheGunNeverStops) {
+    loadAndStart();
+    w().step(2);
+    auto centre = [&](const char* name) {
+        const engine::RectF r = obj(name)->getComponent<engine::RectTransform>()->screenRect();
+        return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    auto finger = [&](engine::PlatformEvent::Kind k, int id, const char* on) {
+        engine::PlatformEventQueue::global().push({k, id, centre(on), ""});
+    };
+    using K = engine::PlatformEvent::Kind;
+    finger(K::PointerDown, 1, "ButtonRight");
+    finger(K::PointerDown, 2, "ButtonShoot");
+    w().step();
+    EXPECT_TRUE(p->isShooting);
+    EXPECT_EQ(engine::UiSystem::ensure(w()).pointersDown(), 2u);
+    const float startY = p->transform().position().y;
+
+    // The right thumb rolls onto the seam: a jump, and the gun keeps firing.
+    finger(K::PointerMove, 2, "ButtonShootJump");
+    w().step();
+    EXPECT_EQ(p->JumpChance, 0);
+    EXPECT_TRUE(p->isShooting);
+    float highest = startY;
+    for (int i = 0; i < 10; ++i) {
+        w().step();
+        EXPECT_TRUE(p->isShooting) << "frame " << i << " on the seam";
+        highest = std::max(highest, p->transform().position().y);
+    }
+    // ... and back onto shoot, still firing; two fingers all along.
+    finger(K::PointerMove, 2, "ButtonShoot");
+    for (int i = 0; i < 10; ++i) {
+        w().step();
+        EXPECT_TRUE(p->isShooting) << "frame " << i << " back on shoot";
+        highest = std::max(highest, p->transform().position().y);
+    }
+    EXPECT_GT(highest, startY + 1.5f);
+    EXPECT_EQ(engine::UiSystem::ensure(w()).pointersDown(), 2u);
+    EXPECT_GT(p->transform().position().x, 1.0f) << "the left thumb kept running";
+    finger(K::PointerUp, 2, "ButtonShoot");
+    w().step();
+    EXPECT_FALSE(p->isShooting);
+}
