@@ -51,7 +51,8 @@ void CameraLead::placeLead(bool snapCamera) {
     const float ahead = std::min(std::max(LeadX, SightAhead - halfWidth), std::max(LeadX, MaxLeadShare * halfWidth));
     const bool right = !player || player->PlayerLookRight;
     float x = p.x + (right ? ahead : -ahead);
-    if (hasLeftEdge) x = std::max(x, LeftEdge + halfWidth);
+    if (hasRightEdge) x = std::min(x, RightEdge - halfWidth);
+    if (hasLeftEdge) x = std::max(x, LeftEdge + halfWidth);  // a stage narrower than the view shows its start
     const float y = groundY_ + HeightAboveGround;
     lead->transform().setPosition({x, y, lead->transform().position().z});
 
@@ -70,6 +71,8 @@ static const auto reg = engine::registerComponent<CameraLead>("CameraLead")
                             .field<&CameraLead::HeightAboveGround>("HeightAboveGround")
                             .field<&CameraLead::FeetBelowRoot>("FeetBelowRoot")
                             .field<&CameraLead::hasLeftEdge>("hasLeftEdge")
-                            .field<&CameraLead::LeftEdge>("LeftEdge");
+                            .field<&CameraLead::LeftEdge>("LeftEdge")
+                            .field<&CameraLead::hasRightEdge>("hasRightEdge")
+                            .field<&CameraLead::RightEdge>("RightEdge");
 
 }  // namespace game

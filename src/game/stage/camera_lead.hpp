@@ -6,7 +6,8 @@
 //  - up and down: HeightAboveGround above the ground the runner last stood on, so a jump does not
 //    swing the view and the lane the runner plays in stays above the thumbs; a fall below that
 //    ground is followed at once;
-//  - never so far left that the view shows what lies left of LeftEdge (the stage's start wall).
+//  - never so far left that the view shows what lies left of LeftEdge (the stage's start wall),
+//    nor so far right that it shows past RightEdge (its end wall).
 // While the runner is dead the camera stays on the body; a view target other than the runner
 // (a trigger area's) is left alone. The camera is put on its target when the stage starts.
 #include "engine/core/component.hpp"
@@ -25,6 +26,8 @@ public:
     float FeetBelowRoot = 0.7f;     // the runner's feet lie this far below its position
     bool hasLeftEdge = false;
     float LeftEdge = 0;             // world x the view keeps to the right of
+    bool hasRightEdge = false;
+    float RightEdge = 0;            // world x the view keeps to the left of
 
     void start() override;
     void update() override;

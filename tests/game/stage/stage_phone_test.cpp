@@ -126,15 +126,22 @@ TEST_F(StagePhoneTest, TheGroundSitsInTheUpperSixtyPercentAndEveryControlBelowIt
     }
 }
 
-TEST_F(StagePhoneTest, TheViewNeverShowsThePastTheStartWallOfStage001) {
+TEST_F(StagePhoneTest, TheViewOfStage001StaysBetweenItsStartAndEndWalls) {
     engine::setScreenSize(2340, 1080);
     loadScene("Stage001");
+    auto edges = [&] {
+        const engine::CameraView view = engine::CameraView::of(camera()->getComponent<engine::Camera>(), {2340, 1080});
+        return std::make_pair(view.screenToWorld({0, 540}).x, view.screenToWorld({2340, 540}).x);
+    };
     for (int i = 0; i < 240; ++i) {
         w().step();
-        const engine::CameraView view = engine::CameraView::of(camera()->getComponent<engine::Camera>(), {2340, 1080});
-        const float left = view.screenToWorld({0, 540}).x;
-        ASSERT_GE(left, -13.5f - 0.05f) << "frame " << i;
+        ASSERT_GE(edges().first, -13.5f - 0.05f) << "frame " << i;
     }
+    // At the goal, near the end wall.
+    p->transform().setPosition({268, 0.7f, 0});
+    w().step(60);
+    EXPECT_LE(edges().second, 280 + 0.05f);
+    EXPECT_GT(edges().second, 279);
 }
 
 TEST_F(StagePhoneTest, GoingToTheBackgroundPausesAndTheTimerStandsStill) {
