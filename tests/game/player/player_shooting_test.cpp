@@ -117,8 +117,8 @@ TEST_F(PlayerShooting, MirrorsTurnABulletByOneHundredTwentyToTwoHundredThirtyNin
         EXPECT_GE(turned, 120 - 0.01f);
         EXPECT_LE(turned, 239 + 0.01f);
         EXPECT_NEAR(turned, std::round(turned), 0.01);
-        w().step(40);  // flies on, then its lifetime ends
-        w().destroy(b);
+        w().step(40);  // flies on, and its lifetime may end meanwhile
+        if (engine::GameObject* live = ref.get()) w().destroy(live);
         w().step(20);
     }
 }
