@@ -176,6 +176,7 @@ void SdlEventTranslator::translate(const SDL_Event& ev, PlatformEventQueue& out)
             }
             break;
         case SDL_WINDOWEVENT:
+            // A browser tab that is hidden reports itself hidden, not unfocused.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 out.push(make(K::FocusLost));
