@@ -14,7 +14,7 @@ struct Bot {
     long long lastJump = -100;
     float look = 1.3f;
     float stopDist = 5.0f;
-    float carefulDist = 14.5f;  // about a bullet's reach
+    float carefulDist = 17.0f;  // about a bullet's reach
     static const engine::TileMap* map(engine::World& w) {
         for (auto& o : w.objects()) if (auto* m = o->getComponent<engine::TileMap>()) return m;
         return nullptr;
@@ -127,11 +127,11 @@ struct Bot {
         setRight(!stop);
         if (stop || !pc->PlayerLookRight) return;
         bool need = false, hazard = false;
-        if (m && pc->grounded && f - lastJump > 12) {
+        if (m && pc->grounded && pc->JumpChance > 0 && f - lastJump > 12) {  // a landing refills the jump in its own frame
             float fx = p.x + 0.45f + look;
             if (cell(m, fx, feet + 0.5f) == 0 || cell(m, fx, feet + 1.2f) == 0) need = true;
             if (cell(m, p.x + 0.4f + 0.09f * pc->speed, feet + 0.3f) == 1) hazard = true;
-            if (cell(m, p.x + 0.6f, feet - 0.3f) != 0) hazard = true;
+            if (cell(m, p.x + 0.06f * pc->speed, feet - 0.3f) != 0) hazard = true;
         }
         if (!died && p.x > dieFrom && p.x < dieTo) need = hazard = false;
         // A careful player does not jump a gap or spikes towards a chaser it can still shoot:

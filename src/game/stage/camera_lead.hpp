@@ -20,8 +20,8 @@ public:
     engine::ObjectRef Lead;
     engine::ObjectRef Player_root;  // the object named "Player_root" when not set
     float LeadX = 2.5f;             // world units ahead of the runner
-    float SightAhead = 14.8f;       // world units in front of the runner that stay on screen
-    float MaxLeadShare = 0.65f;     // of the view's half width
+    float SightAhead = 17.6f;       // world units in front of the runner that stay on screen
+    float MaxLeadShare = 0.7f;      // of the view's half width
     float HeightAboveGround = 0.75f;  // camera centre above the feet on the ground
     float FeetBelowRoot = 0.7f;     // the runner's feet lie this far below its position
     bool hasLeftEdge = false;

@@ -128,6 +128,7 @@ TEST_F(StagePhoneTest, TheGroundSitsInTheUpperSixtyPercentAndEveryControlBelowIt
 
 TEST_F(StagePhoneTest, TheViewOfStage001StaysBetweenItsStartAndEndWalls) {
     engine::setScreenSize(2340, 1080);
+    saved("GameSetting_ShowStoryDialog", 0);  // the opening dialog would hold the game still
     loadScene("Stage001");
     auto edges = [&] {
         const engine::CameraView view = engine::CameraView::of(camera()->getComponent<engine::Camera>(), {2340, 1080});
