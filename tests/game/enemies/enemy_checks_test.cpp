@@ -48,6 +48,41 @@ TEST(EnemyChecks, ContactDamageNeedsADamageValue) {
     }
 }
 
+TEST(EnemyChecks, ARouteFlierNeedsBothEndsOfItsRouteThatStayPut) {
+    struct Case {
+        std::string objects;
+        std::vector<std::string> expected;  // fragments, one per problem
+    };
+    const std::string flier = R"({"name": "Route", "children": [{"name": "Flier", "components": [{"type": "Enemy006", )";
+    const Case cases[] = {
+        {R"({"name": "Route", "template": "Enemy006"})", {}},
+        {R"({"name": "Route", "template": "Enemy006", "overrides": {"EndPoint": {"position": [0, 5]}}})", {}},
+        {(flier + R"("MovingType": 1}]}]})"),
+         {"object \"Route/Flier\": Enemy006.StartPoint names no object: the route flier needs both ends",
+          "object \"Route/Flier\": Enemy006.EndPoint names no object"}},
+        {(flier + R"("StartPoint": "../A"}]}, {"name": "A"}]})"), {"Enemy006.EndPoint names no object"}},
+        {(flier + R"("StartPoint": "../A", "EndPoint": "./B"}], "children": [{"name": "B", "position": [3, 0]}]},
+             {"name": "A"}]})"),
+         {"Enemy006.EndPoint is \"Route/Flier/B\", which moves with the flier"}},
+        {(flier + R"("StartPoint": ".", "EndPoint": "../B"}]}, {"name": "B", "position": [3, 0]}]})"),
+         {"Enemy006.StartPoint is \"Route/Flier\", which moves with the flier"}},
+        // The ends the wrong way round on an axis it flies along; on the other axis it does not matter.
+        {R"({"name": "Route", "template": "Enemy006", "overrides": {"EndPoint": {"position": [-4, 0]}}})",
+         {"Enemy006: StartPoint must be the lower left end and EndPoint the upper right one"}},
+        {R"({"name": "Route", "template": "Enemy006", "overrides": {"EndPoint": {"position": [4, -2]}}})", {}},
+        {R"({"name": "Route", "template": "Enemy006", "overrides": {"EndPoint": {"position": [4, -2]},
+             "Flier": {"components": [{"type": "Enemy006", "MovingType": 0}]}}})",
+         {"StartPoint must be the lower left end"}},
+    };
+    for (const Case& c : cases) {
+        auto problems = problemsOf(c.objects);
+        ASSERT_EQ(problems.size(), c.expected.size()) << c.objects << (problems.empty() ? "" : "\n" + problems[0]);
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_NE(problems[i].find(c.expected[i]), std::string::npos) << problems[i];
+        }
+    }
+}
+
 TEST(EnemyChecks, EveryEnemyAssetPassesTheAssetCheck) {
     for (const std::string& p : engine::checkAllAssets()) {
         for (const char* mine : {"templates/Enemy", "templates/Deadbody", "anim/enemy", "sprites/Enemy"}) {
