@@ -22,7 +22,9 @@ void BossFrame::writeHealthText(const engine::Component& who, const engine::Comp
         EnemyPattern::fault(who, "health text", "the reference \"HPText\" names no Text");
         return;
     }
-    t->text = engine::formatGeneral(hp * 100) + " / " + engine::formatGeneral(maxHP * 100);
+    // The label is written before the clamp; a lethal hit still reads 0, never below it.
+    const float shown = hp < 0 ? 0 : hp;
+    t->text = engine::formatGeneral(shown * 100) + " / " + engine::formatGeneral(maxHP * 100);
 }
 
 void BossFrame::trigger(const engine::Component& who, const engine::ComponentRef<engine::Animator>& animator,
