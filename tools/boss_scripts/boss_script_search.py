@@ -13,7 +13,7 @@ the same as tests/e2e/boss_arena_e2e_test.cpp's table. Re-run after changing a b
 """
 import os, re, sqlite3, subprocess, sys, tempfile
 
-EXE = os.path.join(os.path.dirname(__file__), '..', '..', 'build', 'release', 'burstrunner')
+EXE = os.environ.get('BURST_EXE', os.path.join(os.path.dirname(__file__), '..', '..', 'build', 'release', 'burstrunner'))
 
 LOADOUTS = {
     1: {"PlayerMaxHPLV": 1, "PlayerDoubleJumpSkillLV": 1, "playerUnlockID": 3},
@@ -30,7 +30,7 @@ LOADOUTS = {
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
-         3: {"run": 140, "dir": "Right"}, 4: {"run": 140, "dir": "Left"}}
+         3: {"run": 140, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
 
 START = 185  # the start countdown is over
 DODGES = {
@@ -57,10 +57,42 @@ def script_text(arena, events):
     return "\n".join(lines) + "\n"
 
 
-def base_events(arena):
+# Arena 4's blizzard pushes the player right for 3.4 s of every 16 s loop of the fight (from
+# 9.1 s after discovery): the runner walks left into it for 0.3 s of every second it blows.
+BLIZZARD = {4: {"discovery": None, "loop": 16.0, "start": 9.1, "end": 12.5}}
+
+
+def discovery_frame(arena, save_dir, events):
+    write_save(save_dir, LOADOUTS[arena])
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write(script_text(arena, events))
+        path = f.name
+    out = subprocess.run([EXE, "--headless", "--frames", "900", "--input", path, "--save-dir", save_dir,
+                          "--watch", "Boss.Boss%03d.FindPlayer" % arena, "--watch-every", "1"],
+                         capture_output=True, text=True).stdout
+    os.unlink(path)
+    m = re.search(r"frame=(\d+) \S+FindPlayer=true", out)
+    return int(m.group(1)) if m else None
+
+
+def base_events(arena, save_dir=None, frames=0):
     plan = PLANS[arena]
     button = "Button" + plan["dir"]
-    return [(START, "down", "ButtonShoot"), (START, "down", button), (START + plan["run"], "up", button)]
+    ev = [(START, "down", "ButtonShoot"), (START, "down", button), (START + plan["run"], "up", button)]
+    wind = BLIZZARD.get(arena)
+    if wind and save_dir:
+        f0 = discovery_frame(arena, save_dir, ev)
+        k = 0
+        while f0 is not None:
+            t = wind["start"]
+            while t < wind["end"]:
+                f = f0 + int((k * wind["loop"] + t) * 60)
+                if f > frames:
+                    return ev
+                ev += [(f, "down", "ButtonLeft"), (f + 18, "up", "ButtonLeft")]
+                t += 1.0
+            k += 1
+    return ev
 
 
 def run(arena, events, frames, save_dir, after=0):
@@ -87,7 +119,7 @@ def run(arena, events, frames, save_dir, after=0):
 
 def search(arena, frames):
     save_dir = tempfile.mkdtemp()
-    events = base_events(arena)
+    events = base_events(arena, save_dir, frames)
     fixed_until = 0
     for _ in range(200):
         write_save(save_dir, LOADOUTS[arena])

@@ -22,16 +22,16 @@ struct BossKind {
 };
 
 // A boss of `kind` at local (0, 1.5) of an anchor at (anchorX, 0), fields from `fields`, with
-// its discovery area covering x from areaLeft to areaLeft + 20 and y up to 14.
+// its discovery area covering x from areaLeft to areaLeft + areaWidth and y up to 14.
 inline std::string bossArena(const std::string& type, const std::string& fields, float anchorX = 10,
-                             float areaLeft = 0, const std::string& more = "") {
+                             float areaLeft = 0, const std::string& more = "", float areaWidth = 20) {
     std::string boss = R"({"name": "BossAnchor", "position": [)" + num(anchorX) +
                        R"(, 0], "children": [{"name": "Boss", "template": ")" + type +
                        R"(", "position": [0, 1.5], "components": [{"type": ")" + type +
                        R"(", "HPText": "BossHUD/Panel/BarBack/HPText", "HPBar": "BossHUD/Panel/BarBack/BarMask/HPBar")" +
                        (fields.empty() ? "" : ", " + fields) + "}]}]}";
-    std::string area = R"({"name": "BossArea", "layer": "Trigger", "position": [)" + num(areaLeft + 10) +
-                       R"(, 7], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [20, 14]},
+    std::string area = R"({"name": "BossArea", "layer": "Trigger", "position": [)" + num(areaLeft + areaWidth / 2) +
+                       R"(, 7], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [)" + num(areaWidth) + R"(, 14]},
                         {"type": "TriggerBoss)" + type.substr(4) + R"(FindPlayer", "EnemyObject": "BossAnchor/Boss"}]})";
     std::string s = R"({"name": "BossHUD", "template": "BossHUD"}, {"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "CameraController"}]}, )" + area + ", " + boss;
     if (!more.empty()) s += ", " + more;
