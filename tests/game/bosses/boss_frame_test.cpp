@@ -142,7 +142,7 @@ TEST_P(BossFrameTest, ABulletAndABurstInOneStepCountOneKillAndOneClear) {
     EXPECT_TRUE(pc.isClear);
     EXPECT_EQ(gameManager().PlayerCoins, coins + pc.RankBonus) << "StageClear paid its bonus once";
     EXPECT_GT(pc.RankBonus, 0);
-    EXPECT_EQ(countNamed("BossDeathEffect"), GetParam().deathEffects);
+    EXPECT_EQ(countNamed(std::string(type()) + "DeathEffect"), GetParam().deathEffects);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourBosses, BossFrameTest,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boss_fixture.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/bosses/boss003.hpp"
 #include "game/bosses/boss004.hpp"
@@ -152,6 +153,33 @@ TEST_F(Boss002Rules, AVolleyLeavesThreeBulletsAtWorldOffsetsFromTheMuzzle) {
     ASSERT_EQ(after.size(), 3u);
     const float ys[] = {2.5f, 1.5f, 0.5f};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(after[i]->transform().position().y, m.y + ys[i], 0.2f) << i;
+}
+
+TEST_F(Boss002Rules, ThePathAnimationFightsWhileFoundAndGoesHomeAfterTheAwayReset) {
+    loadArena(bossArena("Boss002", R"("HP": 100, "MaxHP": 100)"));
+    engine::Animator& path = *boss()->getComponent<engine::Animator>();
+    const engine::Vec3 home = bossAt();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(path.currentStateName(), "Idle");
+        enterArena();
+        w.step(3);
+        EXPECT_EQ(path.currentStateName(), "Battle");
+        // Its dash carries it across the arena (the player held in place against knock-backs).
+        for (int f = 0; f < 288; ++f) {
+            enterArena();
+            w.step();
+        }
+        EXPECT_LT(bossAt().x, home.x - 10);
+        leaveArena();
+        w.stepSeconds(0.8f);
+        EXPECT_EQ(path.currentStateName(), "Battle") << "attacks already running go on for a second";
+        w.stepSeconds(0.4f);
+        EXPECT_EQ(path.currentStateName(), "Idle");
+        w.step(2);
+        EXPECT_NEAR(bossAt().x, home.x, 1e-3f);
+        w.stepSeconds(1);
+    }
 }
 
 // --- Boss003: its own state machine in its arena, x 150 to 186 with the floor at y 0
