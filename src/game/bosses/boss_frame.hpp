@@ -144,7 +144,10 @@ struct BossFrame {
         }
         const float dt = b.world().time().deltaTime;
         b.HPBarPositionA = bar->transform().localPosition();
-        b.HPBarPositionB = {kHPBarWidth * (1 - b.HP / b.MaxHP), 0, 0};
+        // A boss without full hit points (MaxHP 0, a fault of the scene) shows an empty bar
+        // rather than dividing by zero and losing the bar to NaN.
+        const float health = b.MaxHP > 0 ? b.HP / b.MaxHP : 0;
+        b.HPBarPositionB = {kHPBarWidth * (1 - health), 0, 0};
         b.HPBarLerp = engine::lerp(b.HPBarPositionA, b.HPBarPositionB, engine::clampf(5 * dt, 0, 1));
         bar->transform().setLocalPosition({b.HPBarLerp.x, 0, 0});
     }

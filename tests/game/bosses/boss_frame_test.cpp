@@ -145,6 +145,18 @@ TEST_P(BossFrameTest, ABulletAndABurstInOneStepCountOneKillAndOneClear) {
     EXPECT_EQ(countNamed(std::string(type()) + "DeathEffect"), GetParam().deathEffects);
 }
 
+TEST_P(BossFrameTest, ABossWithoutFullHitPointsEasesTowardAnEmptyBarNotNaN) {
+    // MaxHP 0 is a fault of the scene; such a boss falls in its first frame step.
+    enemy_test::StageSetup s;
+    s.playerFloats = true;
+    s.objects = bossArena(type(), R"("HP": 0, "MaxHP": 0, "BattleStartTime": 0)");
+    w.load(enemy_test::stageScene(s));
+    w.step();
+    EXPECT_FALSE(std::isnan(barX()));
+    EXPECT_NEAR(barX(), 418 * 5 * kDt, 1e-3f);
+    EXPECT_EQ(hpText(), "0 / 0");
+}
+
 INSTANTIATE_TEST_SUITE_P(FourBosses, BossFrameTest,
                          ::testing::Values(BossKind{"Boss001", 0.04f, 1}, BossKind{"Boss002", 0.03f, 2},
                                            BossKind{"Boss003", 0.03f, 2}, BossKind{"Boss004", 0.03f, 2}),
