@@ -66,7 +66,11 @@ TEST_P(BossArenaRun, TheScriptWinsTheFightAndTheClearIsRecordedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Arenas, BossArenaRun,
     ::testing::Values(
-        ArenaCase{1, 3, 4200, {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}, {"playerUnlockID", 3}}}),
+        ArenaCase{1, 3, 4200,
+                  {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}, {"playerUnlockID", 3}}},
+        ArenaCase{2, 6, 7800,
+                  {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 2}, {"PlayerHurtTimeLV", 1}, {"PlayerSpeedLV", 1},
+                   {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}, {"playerUnlockID", 6}}}),
     [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
 
 }  // namespace
