@@ -33,12 +33,22 @@ PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
          3: {"run": 140, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
 
 START = 185  # the start countdown is over
-DODGES = {
-    "jump": lambda f: [(f, "click", "ButtonJump")],
-    "double": lambda f: [(f, "click", "ButtonJump"), (f + 14, "click", "ButtonJump")],
-    "left": lambda f: [(f, "down", "ButtonLeft"), (f + 12, "up", "ButtonLeft")],
-    "right": lambda f: [(f, "down", "ButtonRight"), (f + 12, "up", "ButtonRight")],
-}
+
+
+
+def dodges(arena):
+    """The dodges; a step ends with a one-frame tap toward the boss, so the runner faces it again."""
+    face = "Button" + PLANS[arena]["dir"]
+
+    def step(button):
+        return lambda f: [(f, "down", button), (f + 12, "up", button), (f + 13, "down", face), (f + 14, "up", face)]
+
+    return {
+        "jump": lambda f: [(f, "click", "ButtonJump")],
+        "double": lambda f: [(f, "click", "ButtonJump"), (f + 14, "click", "ButtonJump")],
+        "left": step("ButtonLeft"),
+        "right": step("ButtonRight"),
+    }
 
 
 def write_save(folder, loadout):
@@ -129,7 +139,7 @@ def search(arena, frames):
         if hit is None:
             return events, cleared
         best = None
-        for name, make in DODGES.items():
+        for name, make in dodges(arena).items():
             for d in range(4, 60, 4):
                 f = hit - d
                 if f <= max(fixed_until, START + PLANS[arena]["run"] + 2):
