@@ -102,7 +102,9 @@ bool EnemyPattern::groundBelow(const engine::Component& who, const engine::Objec
                                float floorDistance, unsigned groundLayer, unsigned boxLayer, bool& grounded) {
     engine::GameObject* check = groundCheck.get();
     if (!check) {
+        // Without its test point it cannot find ground: it stays put rather than leap from the air.
         fault(who, "LandingCheck", "the reference \"groundCheck\" is missing");
+        grounded = false;
         return false;
     }
     engine::World& w = who.world();
@@ -110,12 +112,11 @@ bool EnemyPattern::groundBelow(const engine::Component& who, const engine::Objec
     const engine::Vec2 down{0, -distance};
     const engine::Vec2 right{g.x + floorDistance, g.y};
     const engine::Vec2 left{g.x - floorDistance, g.y};
-    grounded = engine::Physics2D::lineCast(w, right, right + down, groundLayer) ||
-               engine::Physics2D::lineCast(w, left, left + down, groundLayer);
-    if (engine::Physics2D::lineCast(w, right, right + down, boxLayer) ||
-        engine::Physics2D::lineCast(w, left, left + down, boxLayer)) {
-        grounded = true;
-    }
+    // Ground under either line, or else a box under either: one cast per line against both
+    // masks gives the same answer with half the casts.
+    const unsigned either = groundLayer | boxLayer;
+    grounded = engine::Physics2D::lineCast(w, right, right + down, either) ||
+               engine::Physics2D::lineCast(w, left, left + down, either);
     return true;
 }
 

@@ -99,7 +99,7 @@ struct EnemyPattern {
     static engine::Rigidbody2D* bodyOf(const engine::Component& who, const char* step);
     // The hoppers' ground test: two lines straight down by `distance` from `FloorDistance` to
     // each side of `groundCheck`; ground or a box under either line counts. False, after
-    // reporting once, when `groundCheck` is missing (then `grounded` is left as it was).
+    // reporting once, when `groundCheck` is missing (then `grounded` is false).
     static bool groundBelow(const engine::Component& who, const engine::ObjectRef& groundCheck, float distance,
                             float floorDistance, unsigned groundLayer, unsigned boxLayer, bool& grounded);
     // Sets an animator boolean; reports once when the animator reference is missing.

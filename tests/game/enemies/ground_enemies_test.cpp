@@ -297,7 +297,7 @@ TEST_F(EnemyTest, ASummonDiesOnTheClearBulletBoxAndAHopperDoesNot) {
     s.playerX = -8;
     s.objects = placed("Summon", "SummonEnemy008", 0, 0, R"({"type": "SummonEnemy008", "FindDistance": 0})") + "," +
                 placed("Hopper", "Enemy008", 3, 0, R"({"type": "Enemy008", "FindDistance": 0})") +
-                R"(, {"name": "ClearBulletBox", "tag": "ClearBulletBox", "layer": "Default", "position": [30, 20],
+                R"(, {"name": "ClearBulletBox", "tag": "ClearBulletBox", "layer": "Trigger", "position": [30, 20],
                       "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [8, 3]}]})";
     load(s);
     w.step(10);
@@ -382,6 +382,35 @@ TEST_F(SelfDestructTest, CountsDownOnlyOnceNoticedKeepsChasingOutOfReachAndGlows
     EXPECT_EQ(player().KillMonsters, 1);
 }
 
+TEST_F(SelfDestructTest, InItsLastSecondTheGlowIsWhatShowsEvenRightAfterAHit) {
+    StageSetup s;
+    s.playerX = -4;
+    s.playerY = 8;
+    s.playerFloats = true;
+    s.objects = placed("Bomb", "Enemy012", 0, 0,
+                       R"({"type": "Enemy012", "FindDistance": 5, "Speed": 0, "SelfDestructTime": 0.9, "HP": 100,
+                           "HitBack": 0})");
+    load(s);
+    w.step(5);
+    player().BulletDamage = 1;
+    shootAt({0, 0.5f, 0});
+    ASSERT_GT(stepUntil([&] { return enemy().HP < 100; }), 0);
+    const float t = enemy().SelfDestructTime;
+    EXPECT_EQ(bomb().getComponent<engine::SpriteRenderer>()->material.getColor("_AddColor"),
+              (engine::Color{1, t, t, 1 - t}))
+        << "the frame step wrote the glow over the flash";
+}
+
+TEST_F(SelfDestructTest, ADesignerCountDownOfASecondOrLessGlowsBeforeItNoticesAnything) {
+    StageSetup s;
+    s.playerX = -30;
+    s.objects = placed("Bomb", "Enemy012", 0, 0, R"({"type": "Enemy012", "FindDistance": 5, "SelfDestructTime": 0.8})");
+    load(s);
+    w.step(30);
+    EXPECT_FLOAT_EQ(enemy().SelfDestructTime, 0.8f) << "no count-down before the notice";
+    EXPECT_EQ(bomb().getComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0.8f, 0.8f, 1}));
+}
+
 TEST_F(SelfDestructTest, WithinATenthOfThePlayersXItStandsAndShotDownItLeavesACorpseNoBlast) {
     StageSetup s;
     s.playerX = 0.05f;
@@ -399,6 +428,35 @@ TEST_F(SelfDestructTest, WithinATenthOfThePlayersXItStandsAndShotDownItLeavesACo
     EXPECT_EQ(countNamed("Enemy012Blast"), 0);
     EXPECT_EQ(countNamed("Deadbody012"), 1);
     EXPECT_EQ(player().KillMonsters, 1);
+}
+
+// --- Sounds
+
+TEST_F(EnemyTest, EveryMovingKindIsHeardWhenItLeapsDiesOrGoesOff) {
+    StageSetup s;
+    s.playerX = -20;
+    s.playerY = 8;
+    s.playerFloats = true;
+    s.objects = placed("Bat", "Enemy002", -5, 4, R"({"type": "Enemy002", "FindDistance": 0})") + "," +
+                placed("Beetle", "Enemy005", 0, 0.55f, R"({"type": "Enemy005", "Speed": 0})") + "," +
+                R"({"name": "Route", "template": "Enemy006", "position": [5, 4]},)" +
+                placed("Frog", "Enemy008", 10, 0, R"({"type": "Enemy008", "FindDistance": 40, "JumpTimer": 0.1})") +
+                "," + placed("Bomb", "Enemy012", 15, 0, R"({"type": "Enemy012", "FindDistance": 0})");
+    load(s);
+    w.step(30);
+    EXPECT_EQ(plays("sfx_hop"), 1) << "the frog leapt once and croaked";
+    EXPECT_EQ(plays("sfx_enemy_pop") + plays("sfx_enemy_death") + plays("sfx_self_destruct"), 0);
+
+    component<game::Enemy002>("Bat").HP = 0;
+    component<game::Enemy006>("Flier").HP = 0;
+    w.step();
+    EXPECT_EQ(plays("sfx_enemy_pop"), 2) << "fliers pop";
+    component<game::Enemy005>("Beetle").HP = 0;
+    w.step();
+    EXPECT_EQ(plays("sfx_enemy_death"), 1) << "walkers burst";
+    component<game::Enemy012>("Bomb").SelfDestructTime = 0;
+    w.step();
+    EXPECT_EQ(plays("sfx_self_destruct"), 1) << "the bomb goes off with its own crack";
 }
 
 }  // namespace
