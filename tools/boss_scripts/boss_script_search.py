@@ -30,7 +30,7 @@ LOADOUTS = {
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
-         3: {"run": 140, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
+         3: {"run": 196, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
 
 START = 185  # the start countdown is over
 
