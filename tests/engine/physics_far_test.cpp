@@ -28,16 +28,17 @@ struct StepCounter : engine::Component {
 const auto reg = engine::registerComponent<StepCounter>("TestStepCounter");
 
 // A floor from x -10 to 190 with its top at y 0, the camera over x 0 (about 21 x 12 units
-// visible at 1280 x 720). Falling boxes at x 2 (near) and 60 (far, beyond 1.5 screens).
+// visible at 1280 x 720). Falling boxes marked to rest when far at x 2 (near) and 60 (far,
+// beyond 1.5 screens).
 std::string scene(const std::string& extra) {
     return R"({"objects": [
   {"name": "Main Camera", "position": [0, 2, -10], "components": [{"type": "Camera"}]},
   {"name": "Floor", "position": [-10, 0], "components": [{"type": "TileMap",
     "rows": [")" + std::string(200, '#') + R"("], "palette": [{"char": "#", "tag": "Wall", "layer": "Ground"}]}]},
   {"name": "Near", "position": [2, 5], "components": [
-    {"type": "Rigidbody2D", "freezeRotation": true}, {"type": "BoxCollider2D"}, {"type": "TestStepCounter"}]},
+    {"type": "Rigidbody2D", "restWhenFar": true, "freezeRotation": true}, {"type": "BoxCollider2D"}, {"type": "TestStepCounter"}]},
   {"name": "Far", "position": [60, 5], "components": [
-    {"type": "Rigidbody2D", "freezeRotation": true}, {"type": "BoxCollider2D"}, {"type": "TestStepCounter"}]})" +
+    {"type": "Rigidbody2D", "restWhenFar": true, "freezeRotation": true}, {"type": "BoxCollider2D"}, {"type": "TestStepCounter"}]})" +
            extra + "]}";
 }
 
@@ -54,7 +55,7 @@ TEST(PhysicsFar, FarBodiesRestUntilTheCameraComesNearThenGoOnAsBefore) {
     ScreenSize screen;
     TestWorld w;
     w.load(scene(R"(, {"name": "Boulder", "position": [70, 5], "components": [
-    {"type": "Rigidbody2D", "simulateFar": true, "freezeRotation": true}, {"type": "BoxCollider2D"}]})"));
+    {"type": "Rigidbody2D", "freezeRotation": true}, {"type": "BoxCollider2D"}]})"));
     w.stepSeconds(0.2f);  // a few steps before the first look at distances
     Rigidbody2D* far = w.find("Far")->getComponent<Rigidbody2D>();
     ASSERT_TRUE(far->resting());
@@ -65,7 +66,7 @@ TEST(PhysicsFar, FarBodiesRestUntilTheCameraComesNearThenGoOnAsBefore) {
     const int nearUpdates = counter(w, "Near").updates;
     w.stepSeconds(1.5f);
     EXPECT_NEAR(heightOf(w, "Near"), 0.5f, 0.02f) << "the near box fell and rests on the floor";
-    EXPECT_NEAR(heightOf(w, "Boulder"), 0.5f, 0.02f) << "one marked to simulate far falls anyway";
+    EXPECT_NEAR(heightOf(w, "Boulder"), 0.5f, 0.02f) << "one not marked to rest falls anyway";
     EXPECT_EQ(heightOf(w, "Far"), farHeight) << "the far one waits in the air";
     EXPECT_EQ(counter(w, "Far").updates, farUpdates) << "and its scripts wait with it";
     EXPECT_EQ(counter(w, "Far").fixedUpdates, farFixed);

@@ -498,6 +498,7 @@ void PhysicsWorld::syncBodies() {
         std::uint64_t key = chainKey(*b.owner, lineage);
         if (key == b.chainKey) return;
         b.chainKey = key;
+        b.resting = false;  // a level piece that code moves is looked at again at once
         if (!b.rigidbody && lineage != b.lineage) {
             // Put under another parent: a body above may now own these colliders.
             for (Collider2D* c : b.colliders) scratch_.push_back(c);
@@ -529,9 +530,9 @@ void PhysicsWorld::syncBodies() {
         applyRigidbody(*b, false);
         sync(*b);
     }
-    for (PhysicsBody* b : implicitBodies_) {
-        if (!b->resting) sync(*b);
-    }
+    // Level pieces are checked for moves even far away (cheaply, by their transforms' change
+    // counts): one that code brings near must collide there at once.
+    for (PhysicsBody* b : implicitBodies_) sync(*b);
     // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
     for (Collider2D* c : scratch_) {
         if (c->serial_) home(*c);
@@ -638,7 +639,7 @@ void PhysicsWorld::restBodies(World& world) {
         // Under the kill plane it has left the level for good, unless code brings it back.
         const bool fallen = moves && hasPlane && p.y < plane;
         bool far = false;
-        if (moves && !fallen && hasCameraArea_ && !b->rigidbody->simulateFar &&
+        if (moves && !fallen && hasCameraArea_ && b->rigidbody->restWhenFar &&
             b->rigidbody->bodyType == BodyType::Dynamic) {
             const float k = b->resting ? 1.0f : kHysteresis;
             far = (std::fabs(p.x - cameraCenter_.x) > reachX * k || std::fabs(p.y - cameraCenter_.y) > reachY * k) &&

@@ -13,7 +13,8 @@
 //  5. events are delivered: exits, then enters, then stays.
 // Dynamic bodies never sleep in Box2D's sense: code moves them through transforms, which a
 // sleeping body misses. Instead a body rests (switched off in Box2D, its object resting, see
-// GameObject::resting) when it is a dynamic one far from the camera (see setCameraArea), or any
+// GameObject::resting) when it is a dynamic one marked restWhenFar and far from the camera
+// (see setCameraArea), or any
 // moving one that fell under the kill plane, kKillDepth below the lowest tile map's bottom row:
 // nothing falls forever or costs anything there. The object itself stays, so whatever refers
 // to it still can (a respawn that puts a fallen piece back wakes it).
@@ -81,8 +82,8 @@ public:
     // each query does this anyway).
     void syncTransforms();
 
-    // What the camera shows: centre and size in world units. Dynamic bodies more than
-    // Rigidbody2D::kFarScreens of these sizes from the centre (on either axis) leave the
+    // What the camera shows: centre and size in world units. Dynamic bodies marked restWhenFar
+    // more than Rigidbody2D::kFarScreens of these sizes from the centre (on either axis) leave the
     // simulation until they are within it again, except below the lowest tile map: what fell
     // out of the level falls on to the kill plane. Until it is first set, every body simulates.
     void setCameraArea(Vec2 center, Vec2 size);

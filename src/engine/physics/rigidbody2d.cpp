@@ -28,7 +28,7 @@ const auto reg = registerComponent<Rigidbody2D>("Rigidbody2D")
                      .field<&Rigidbody2D::linearDamping>("linearDamping")
                      .field<&Rigidbody2D::angularDamping>("angularDamping")
                      .field<&Rigidbody2D::freezeRotation>("freezeRotation")
-                     .field<&Rigidbody2D::simulateFar>("simulateFar");
+                     .field<&Rigidbody2D::restWhenFar>("restWhenFar");
 
 }  // namespace
 

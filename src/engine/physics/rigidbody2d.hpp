@@ -38,12 +38,13 @@ public:
     float linearDamping = 0;     // per second
     float angularDamping = 0.05f;
     bool freezeRotation = false;
-    // A dynamic body farther than kFarScreens screens from the camera is taken out of the
-    // simulation until the camera comes near again, and then goes on as it was: it stands still
-    // and touches nothing, and its object rests (GameObject::resting: no update, fixedUpdate or
-    // animation). Set this for one that must move while nobody looks, such as a boulder
-    // rolling toward the player from afar.
-    bool simulateFar = false;
+    // Set on the crowd of a level (its enemies): while such a dynamic body is farther than
+    // kFarScreens screens from the camera it is taken out of the simulation, and goes on as it
+    // was when the camera comes near again. Meanwhile it stands still and touches nothing, and
+    // its object rests (GameObject::resting: no update, fixedUpdate or animation), so a long
+    // level full of them costs what its visible part costs. Off for everything else (a boss
+    // fighting at the far end of its arena, a boulder rolling in from afar).
+    bool restWhenFar = false;
     static constexpr float kFarScreens = 1.5f;
 
     ~Rigidbody2D() override;
