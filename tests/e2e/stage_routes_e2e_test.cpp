@@ -1,0 +1,92 @@
+// Every stage cleared headless by the real program along its route in tests/e2e/routes/ (an
+// input script recorded with story dialogs off), from the save a player has when the stage is
+// the newest one unlocked. The outcome is read from the summary line and the save file: the
+// clear, every counted enemy killed, the records of that stage's slot and the next stage
+// unlocked. A route that no longer clears after a change to a stage or to the player has to
+// be recorded again.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/store/save_store.hpp"
+#include "engine/store_test_files.hpp"
+#include "program_run.hpp"
+
+namespace {
+
+struct RouteCase {
+    int stage;
+    long frames;  // the route's clear plus the clear countdown, with room to spare
+    // Upgrade levels bought before the stage (ranking "A" in every earlier stage pays for them).
+    std::vector<std::pair<const char*, int>> loadout;
+};
+
+std::string sceneName(int stage) {
+    const std::string n = std::to_string(stage);
+    return "Stage" + std::string(3 - n.size(), '0') + n;
+}
+
+// The designer values the run is judged by, read from the scene file itself.
+nlohmann::json playerValues(const std::string& scene) {
+    std::ifstream in(std::string(BURST_ASSET_DIR) + "/scenes/" + scene + ".json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& o : doc.value("objects", nlohmann::json::array())) {
+        if (o.value("template", "") != "StageCommon") continue;
+        for (const auto& c : o["overrides"]["Player_root"]["components"]) {
+            if (c.value("type", "") == "PlayerController") return c;
+        }
+    }
+    return {};
+}
+
+class StageRoute : public ::testing::TestWithParam<RouteCase> {
+protected:
+    void writeSave(const RouteCase& c) {
+        engine::SaveStore save;
+        ASSERT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
+        for (const auto& [key, value] : c.loadout) save.setInt(key, value);
+        save.setInt("playerUnlockID", c.stage);
+        save.setInt("GameSetting_Language", 0);
+        save.setInt("GameSetting_ShowStoryDialog", 0);
+        ASSERT_TRUE(save.flush());
+        save.close();
+    }
+    store_test::TempDir dir_;
+};
+
+TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext) {
+    const RouteCase& c = GetParam();
+    const std::string scene = sceneName(c.stage);
+    const nlohmann::json values = playerValues(scene);
+    ASSERT_TRUE(values.is_object()) << scene << " has no PlayerController values";
+    writeSave(c);
+    const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(c.frames) + " --input " +
+                                              e2e::script("routes/" + scene + ".txt") + " --save-dir " + dir_.path());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+    EXPECT_NE(r.output.find("scene=" + scene), std::string::npos) << r.output;
+    const int monsters = values.value("MonstersAmount", 0);
+    EXPECT_NE(r.output.find("clear=1 kills=" + std::to_string(monsters) + " "), std::string::npos) << r.output;
+
+    engine::SaveStore store;
+    ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+    const std::string slot = std::to_string(c.stage);
+    EXPECT_NE(store.getString("playerStageRankRecord_" + slot), "") << "the clear was not recorded";
+    const float time = store.getFloat("playerStageTimeRecord_" + slot);
+    EXPECT_GT(time, 0.0f);
+    // A route is a sharp run: it makes the fast time that the full time points ask for.
+    EXPECT_LT(time, values.value("ClearTimeS", 0.0f));
+    EXPECT_EQ(store.getInt("playerUnlockID"), c.stage + 1);
+    EXPECT_GE(store.getInt("PlayerCoins"), values.value("RankBBonus", 1));
+    // Only this stage's slot is written.
+    EXPECT_EQ(store.getString("playerStageRankRecord_" + std::to_string(c.stage + 1)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageRoute, ::testing::Values(RouteCase{2, 2600, {}}),
+                         [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
+
+}  // namespace
