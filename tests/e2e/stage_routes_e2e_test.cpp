@@ -6,8 +6,10 @@
 // be recorded again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/store/save_store.hpp"
 #include "engine/store_test_files.hpp"
 #include "program_run.hpp"
+#include "story_script.hpp"
 
 namespace {
 
@@ -86,7 +89,66 @@ TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext
     EXPECT_EQ(store.getString("playerStageRankRecord_" + std::to_string(c.stage + 1)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageRoute, ::testing::Values(RouteCase{2, 2600, {}}),
+// Stage 2 on no upgrades; stage 3 with what ranking "A" in stages 1 and 2 buys (the loadout of
+// the turret's arena test, tests/e2e/boss_arena_e2e_test.cpp).
+const std::vector<std::pair<const char*, int>> kBeforeStage3 = {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}};
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageRoute,
+                         ::testing::Values(RouteCase{2, 2600, {}}, RouteCase{3, 5000, kBeforeStage3}),
                          [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
+
+// Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
+// (frame 1189 of the route, see its header) and stops the run until it is read; read through,
+// the same route then wins the fight.
+class Stage003Dialog : public StageRoute {
+protected:
+    e2e::ProgramRun play(const std::vector<std::string>& taps, long frames) {
+        engine::SaveStore save;
+        EXPECT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
+        for (const auto& [key, value] : kBeforeStage3) save.setInt(key, value);
+        save.setInt("playerUnlockID", 3);
+        save.setInt("GameSetting_Language", 0);
+        EXPECT_TRUE(save.flush());
+        save.close();
+        std::ifstream in(e2e::script("routes/Stage003.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string route = text.str();
+        std::int64_t shift = 0;
+        if (!taps.empty()) {
+            const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, taps);
+            route = s.text;
+            shift = s.shift;
+        }
+        const std::string path = dir_.file("Stage003-story.txt");
+        std::ofstream(path) << route;
+        return e2e::runProgram("--headless --frames " + std::to_string(frames + shift) + " --input " + path +
+                               " --save-dir " + dir_.path() +
+                               " --watch Boss.Boss001.FindPlayer,Player_root.PlayerController.isClear");
+    }
+    static constexpr std::int64_t kDialogOpens = 1189;
+};
+
+TEST_F(Stage003Dialog, TheDialogBeforeTheFightStopsTheRunUntilItIsRead) {
+    // Never tapped: the runner stands at the entrance, the turret never sees them.
+    const e2e::ProgramRun waiting = play({}, 5000);
+    EXPECT_TRUE(e2e::errorLines(waiting.output).empty()) << waiting.output;
+    EXPECT_NE(waiting.output.find("Boss.Boss001.FindPlayer=false Player_root.PlayerController.isClear=false"),
+              std::string::npos)
+        << waiting.output;
+    EXPECT_NE(waiting.output.find("clear=0"), std::string::npos) << waiting.output;
+}
+
+TEST_F(Stage003Dialog, ReadThroughTheRouteStillWinsTheFight) {
+    // Three pages, each tapped once to show it whole and once to go on.
+    const e2e::ProgramRun r = play(std::vector<std::string>(6, "click TapArea"), 5000);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+    EXPECT_NE(r.output.find("clear=1 kills=7 "), std::string::npos) << r.output;
+    engine::SaveStore store;
+    ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+    EXPECT_EQ(store.getInt("playerUnlockID"), 4);
+    EXPECT_NE(store.getString("playerStageRankRecord_3"), "");
+}
 
 }  // namespace
