@@ -9,7 +9,7 @@
 //   (S = 150 + 40 x stage; A, B and C 70 %, 45 % and 25 % of S, rounded).
 // - At least one checkpoint (two from stage 7), and a goal or a boss to end the stage.
 // - The objects found by name: "GameManager" and "RespawnPoint" (the player's set-up), "BGM"
-//   (the clear jingle; "BossBGM" too on boss stages, hidden until the boss music switch),
+//   (the clear jingle; "BossBGM" too on boss stages, hidden until a BGMController shows it),
 //   "ADController" (the interstitial after a clear), "FadeOut" (the result-screen buttons),
 //   "Main Camera" and "EnergyBurst_Electricity".
 #include <cmath>
@@ -24,6 +24,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "game/player/check_point.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/stage/bgm_controller.hpp"
 #include "game/stage/camera_controller.hpp"
 #include "game/state/game_manager.hpp"
 
@@ -119,6 +120,20 @@ void checkLookups(const std::string& label, const std::vector<engine::GameObject
     }
 }
 
+// A hidden "BossBGM" is found by the clear only once a BGMController has shown it.
+void checkBossMusicShown(const std::string& label, const std::vector<engine::GameObject*>& objects,
+                         std::vector<std::string>& problems) {
+    const engine::GameObject* music = named(objects, "BossBGM");
+    if (!music || activeAll(*music)) return;
+    for (const engine::GameObject* go : objects) {
+        for (const BGMController* b : go->getComponents<BGMController>()) {
+            if (b->BossBGMObject.get() == music) return;
+        }
+    }
+    problems.push_back(label + ": \"" + music->path() +
+                       "\" is hidden and no BGMController shows it: the boss stage's clear jingle would find no \"BossBGM\"");
+}
+
 int rounded(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 void checkValues(const std::string& label, const engine::GameObject& go, const PlayerController& pc,
@@ -195,6 +210,7 @@ void checkStage(const std::string& label, const std::vector<engine::GameObject*>
         problems.push_back(label + ": neither a goal (a trigger tagged \"StageClearPoint\") nor a boss: the stage cannot be cleared");
     }
     checkLookups(label, objects, stage % 3 == 0, problems);
+    if (stage % 3 == 0) checkBossMusicShown(label, objects, problems);
 }
 
 const bool registered = (engine::addSceneCheck(&checkStage), true);

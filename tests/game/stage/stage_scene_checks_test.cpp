@@ -1,6 +1,6 @@
-// The stage checks of `burstrunner check` on copies of the real Stage002 scene, each broken in
-// one way a level designer could break it, and on a bare stage that has none of the objects
-// the game looks up by name.
+// The stage checks of `burstrunner check` on copies of the real Stage002 and Stage003 scenes,
+// each broken in one way a level designer could break it, and on a bare stage that has none of
+// the objects the game looks up by name.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,8 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json realStage002() {
-    std::ifstream in(std::string(BURST_ASSET_DIR) + "/scenes/Stage002.json");
+Json realStage(const char* name) {
+    std::ifstream in(std::string(BURST_ASSET_DIR) + "/scenes/" + name + ".json");
     std::stringstream text;
     text << in.rdbuf();
     return Json::parse(text.str());
@@ -66,9 +66,10 @@ struct Breakage {
     std::function<void(Json&)> breakIt;
     std::vector<const char*> expected;  // each must appear in one problem; empty: no problem at all
     const char* label = "scenes/Stage002.json";
+    const char* stage = "Stage002";  // the real scene broken
 };
 
-TEST(StageSceneChecks, BrokenCopiesOfStage002AreEachReportedWithWhatIsWrong) {
+TEST(StageSceneChecks, BrokenCopiesOfTheStagesAreEachReportedWithWhatIsWrong) {
     const Breakage cases[] = {
         {"the scene as shipped", [](Json&) {}, {}},
         {"one enemy more counted than placed", [](Json& s) { playerValues(s)["MonstersAmount"] = 15; },
@@ -120,9 +121,33 @@ TEST(StageSceneChecks, BrokenCopiesOfStage002AreEachReportedWithWhatIsWrong) {
          },
          {"1 checkpoint(s); stage 9 needs at least 2", "no object named \"BossBGM\""},
          "scenes/Stage009.json"},
+        {"the boss stage as shipped", [](Json&) {}, {}, "scenes/Stage003.json", "Stage003"},
+        {"the boss music switch removed",
+         [](Json& s) {
+             Json& objects = s["objects"];
+             for (auto it = objects.begin(); it != objects.end(); ++it) {
+                 if (it->value("name", "") == "BossMusic") {
+                     objects.erase(it);
+                     break;
+                 }
+             }
+         },
+         {"\"BossBGM\" is hidden and no BGMController shows it"}, "scenes/Stage003.json", "Stage003"},
+        {"the boss not counted", [](Json& s) { playerValues(s)["MonstersAmount"] = 6; },
+         {"MonstersAmount is 6 but 7 enemies"}, "scenes/Stage003.json", "Stage003"},
+        {"the boss and the goal both gone",
+         [](Json& s) {
+             Json& objects = s["objects"];
+             for (auto it = objects.begin(); it != objects.end();) {
+                 const std::string name = it->value("name", "");
+                 it = name == "Boss" || name == "BossArea" ? objects.erase(it) : it + 1;
+             }
+             playerValues(s)["MonstersAmount"] = 6;
+         },
+         {"neither a goal"}, "scenes/Stage003.json", "Stage003"},
     };
     for (const Breakage& c : cases) {
-        Json scene = realStage002();
+        Json scene = realStage(c.stage);
         c.breakIt(scene);
         const std::vector<std::string> problems = problemsOf(c.label, scene);
         if (c.expected.empty()) {
