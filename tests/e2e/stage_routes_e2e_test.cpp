@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageRoute,
                          [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
 
 // Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
-// (frame 1189 of the route, see its header) and stops the run until it is read; read through,
+// (frame 1208 of the route, see its header) and stops the run until it is read; read through,
 // the same route then wins the fight.
 class Stage003Dialog : public StageRoute {
 protected:
@@ -126,7 +126,7 @@ protected:
                                " --save-dir " + dir_.path() +
                                " --watch Boss.Boss001.FindPlayer,Player_root.PlayerController.isClear");
     }
-    static constexpr std::int64_t kDialogOpens = 1189;
+    static constexpr std::int64_t kDialogOpens = 1208;
 };
 
 TEST_F(Stage003Dialog, TheDialogBeforeTheFightStopsTheRunUntilItIsRead) {
