@@ -6,12 +6,16 @@ cleared. Prints each window: its width in frames is how forgiving that jump is (
 has a window of many frames; one or two frames would be a frame-perfect press).
 
 Needs the level tool: cmake -B build/tools -DBURST_BUILD_TOOLS=ON && cmake --build build/tools
---target stage_bot. The tool runs with story dialogs off and a fresh save (no upgrades).
+--target stage_bot. The tool runs with story dialogs off and a fresh save (no upgrades), or with
+--save from the route's save state (tests/e2e/routes/StageNNN.save.json), as the replay does.
 
-usage: tools/route_search/jump_search.py SCENE FRAMES [JUMP_FRAME ...] > route lines
+usage: tools/route_search/jump_search.py [--save STATE.json] SCENE FRAMES [JUMP_FRAME ...] > route lines
 """
+import json
 import os
 import re
+import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -19,6 +23,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BOT = os.path.join(ROOT, "build", "tools", "stage_bot")
 START = 185  # the first frame after the three-second start countdown
+SAVE_STATE = None  # the keys of the save to start each run from, or None for a fresh save
 LINE = re.compile(r"\s*(\d+) x=\s*([-\d.]+).*HP=\s*([\d.]+).*dead=(\d) clr=(\d)")
 
 
@@ -27,12 +32,31 @@ def script(scene, jumps):
     return f"burstrunner-input 1 scene={scene} seed=1\n" + "\n".join(lines) + "\n"
 
 
+def save_folder():
+    """A folder holding the save file of SAVE_STATE, written as the route replay writes it."""
+    folder = tempfile.mkdtemp()
+    db = sqlite3.connect(os.path.join(folder, "save.db"))
+    db.execute("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
+    for key, value in SAVE_STATE.items():
+        if not key.startswith("_"):
+            db.execute("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", (key, value))
+    db.commit()
+    db.close()
+    return folder
+
+
 def run(scene, frames, jumps):
     """('clear' | 'dead' | 'end', frame, x): dead also when the runner stands still for a second."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write(script(scene, jumps))
-    out = subprocess.run([BOT, scene, f.name, str(frames), "10"], capture_output=True, text=True, cwd=ROOT).stdout
+    args = [BOT, scene, f.name, str(frames), "10"]
+    folder = save_folder() if SAVE_STATE is not None else None
+    if folder:
+        args.append(folder)  # each run from the same save: a clear writes to it
+    out = subprocess.run(args, capture_output=True, text=True, cwd=ROOT).stdout
     os.unlink(f.name)
+    if folder:
+        shutil.rmtree(folder, ignore_errors=True)
     last_x, since, frame, x = None, 0, 0, 0.0
     for line in out.splitlines():
         m = LINE.match(line)
@@ -53,8 +77,14 @@ def run(scene, frames, jumps):
 
 
 def main():
-    scene, frames = sys.argv[1], int(sys.argv[2])
-    jumps = [int(a) for a in sys.argv[3:]]
+    global SAVE_STATE
+    argv = sys.argv[1:]
+    if argv[:1] == ["--save"]:
+        with open(argv[1]) as f:
+            SAVE_STATE = json.load(f)
+        argv = argv[2:]
+    scene, frames = argv[0], int(argv[1])
+    jumps = [int(a) for a in argv[2:]]
     while True:
         outcome = run(scene, frames, jumps)
         print(f"# {outcome[0]} at frame {outcome[1]}, x {outcome[2]}", file=sys.stderr)

@@ -1,7 +1,8 @@
 // Level tool: runs a scene headless with an input script, or the bot ("bot", "bot_die") or the
 // menu plan ("plan"), or the bot with two fingers only ("bot_thumbs"), and prints the player's state. The bot writes what it pressed to
 // /tmp/bot_record.txt: that is how the scripts in tests/e2e/ were made.
-// usage: stage_bot [SCENE or -] [SCRIPT or bot, bot_die, bot_thumbs, plan] [FRAMES] [EVERY]
+// usage: stage_bot [SCENE or -] [SCRIPT or bot, bot_die, bot_thumbs, plan] [FRAMES] [EVERY] [SAVE_DIR]
+// SAVE_DIR: play from the save file in that folder (a route's save state) instead of a fresh one.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     std::string script = argc > 2 ? argv[2] : "";
     long long frames = argc > 3 ? atoll(argv[3]) : 3000;
     int every = argc > 4 ? atoi(argv[4]) : 10;
-    o.saveDir = "/tmp/trace-save-" + std::to_string(getpid());
+    o.saveDir = argc > 5 ? argv[5] : "/tmp/trace-save-" + std::to_string(getpid());
     engine::setScreenSize(1280, 720);
     engine::World world;
     if (!app::prepareWorld(world, o)) return 2;
