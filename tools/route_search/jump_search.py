@@ -91,8 +91,11 @@ def main():
         if outcome[0] != "dead":
             break
         first = max(jumps[-1] + 14 if jumps else START + 1, outcome[1] - 60)
+        # A jump gets past when the run goes on longer and farther: one that only stands stuck
+        # a little later at the same wall does not.
         passing = [j for j in range(first, outcome[1])
-                   if (lambda r: r[0] != "dead" or r[1] > outcome[1] + 30)(run(scene, frames, jumps + [j]))]
+                   if (lambda r: r[0] != "dead" or (r[1] > outcome[1] + 30 and r[2] > outcome[2] + 1.0))(
+                       run(scene, frames, jumps + [j]))]
         if not passing:
             print("# no jump gets past: the stage needs another move here", file=sys.stderr)
             break
