@@ -4,7 +4,10 @@
 The runner walks to a standing point, holds shoot and stands there; whenever the run shows the
 player losing HP, the search tries each dodge (a jump, a double jump, a step either way) at
 each of a range of frames before that hit and keeps the one that delays the next hit longest.
-It stops when the boss falls (the summary reports clear=1) or no dodge helps.
+It stops when the boss falls (the summary reports clear=1) or no dodge helps. Where the boss
+lands on the runner (Boss003's slam, RETURNING), the step aside walks back to the standing point
+once the boss has slid off, so the runner stays within the bullets' reach (about 17 units) of a
+boss that ends its hops anywhere from x 152 to 184.
 
   python3 tools/boss_scripts/boss_script_search.py ARENA OUT.txt [FRAMES]
 
@@ -30,9 +33,14 @@ LOADOUTS = {
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
-         3: {"run": 196, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
+         3: {"run": 270, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
 
 START = 185  # the start countdown is over
+
+# Arenas whose boss lands where the runner stands (Boss003's slam): a step aside returns to the
+# standing point RETURN_AFTER frames later.
+RETURNING = {3}
+RETURN_AFTER = 150
 
 
 
@@ -43,12 +51,20 @@ def dodges(arena):
     def step(button):
         return lambda f: [(f, "down", button), (f + 12, "up", button), (f + 13, "down", face), (f + 14, "up", face)]
 
-    return {
+    def step_back(button, back):
+        # Out from under the colossus's slam and, once it has slid off, back to the standing
+        # point: stepping aside every slam would walk the runner out of the bullets' reach.
+        return lambda f: step(button)(f) + [(f + RETURN_AFTER, "down", back), (f + RETURN_AFTER + 12, "up", back)]
+
+    moves = {
         "jump": lambda f: [(f, "click", "ButtonJump")],
         "double": lambda f: [(f, "click", "ButtonJump"), (f + 14, "click", "ButtonJump")],
         "left": step("ButtonLeft"),
         "right": step("ButtonRight"),
     }
+    if arena in RETURNING:
+        moves["left"] = step_back("ButtonLeft", "ButtonRight")
+    return moves
 
 
 def write_save(folder, loadout):
