@@ -3,7 +3,6 @@
 // shows story dialogs, so the scripts (written for dialogs off) get the opening dialog's taps
 // through story_script::withStoryDialog; the runs with dialogs off play them as written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -13,26 +12,14 @@
 
 #include "engine/store/save_store.hpp"
 #include "engine/store_test_files.hpp"
+#include "program_run.hpp"
 #include "story_script.hpp"
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-ProgramRun runProgram(const std::string& args) {
-    ProgramRun r;
-    const std::string cmd = std::string(BURST_EXE) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using e2e::ProgramRun;
+using e2e::runProgram;
+using e2e::errorLines;
 
 std::string script(const std::string& name) { return std::string(BURST_TEST_DIR) + "/e2e/" + name; }
 
@@ -50,15 +37,6 @@ const std::vector<std::string> kReadOneAndSkip = {"click TapArea", "click Button
 // Scripts that start on the logo page open the dialog this many frames later than ones that
 // start in Stage001 (the way through the menus and the scene loads).
 constexpr std::int64_t kLogoToStage001 = 305;
-
-std::vector<std::string> errorLines(const std::string& output) {
-    std::vector<std::string> out;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find("[error]") != std::string::npos) out.push_back(line);
-    }
-    return out;
-}
 
 // One headless run with a fresh save folder, then the save file as the game left it.
 class Stage001Run : public ::testing::Test {
