@@ -1,6 +1,7 @@
 #pragma once
-// Runs a program of the build (burstrunner, stage_bot) the way a player or CI would, and gives
-// back its exit status and everything it printed.
+// Running the real program (or another program of the build, such as stage_bot) from an
+// end-to-end test: the command line, its exit status and everything it printed, and the error
+// lines among them.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -29,7 +30,8 @@ inline ProgramRun runCommand(const std::string& program, const std::string& args
 
 inline ProgramRun runProgram(const std::string& args) { return runCommand(BURST_EXE, args); }
 
-// The lines the game logged as errors.
+inline std::string script(const std::string& name) { return std::string(BURST_TEST_DIR) + "/e2e/" + name; }
+
 inline std::vector<std::string> errorLines(const std::string& output) {
     std::vector<std::string> out;
     std::istringstream in(output);
