@@ -16,13 +16,14 @@ jobs=${BOT_JOBS:-12}
 mkdir -p "$routes" docs
 stages=("$@")
 if [ ${#stages[@]} -eq 0 ]; then
-  for f in assets/scenes/Stage*.json; do stages+=("$(basename "$f" .json)"); done
+  for f in assets/scenes/Stage[0-9]*.json; do stages+=("$(basename "$f" .json)"); done
 fi
 
 # First-clear range (seconds) of stage N from the content plan's table.
 content=${CONTENT_MD:-}
 for c in ../shared/CONTENT.md ../../shared/CONTENT.md; do [ -n "$content" ] || { [ -f "$c" ] && content=$c; }; done
 range_of() {
+  [[ $1 =~ ^Stage[0-9]+$ ]] || return 0
   local n=$((10#${1#Stage}))
   [ -n "$content" ] || return 0
   awk -F'|' -v n="$n" '$2+0 == n && $5 ~ /[0-9]+-[0-9]+ s/ { gsub(/[ s]/, "", $5); print $5 }' "$content"
@@ -67,7 +68,10 @@ total_start=$(date +%s.%N)
 for s in "${stages[@]}"; do
   [ -f "assets/scenes/$s.json" ] || { echo "no scene $s" >&2; exit 2; }
   save="$routes/$s.save.json"
-  [ -f "$save" ] || default_save "$s" >"$save"
+  if [ ! -f "$save" ]; then
+    [[ $s =~ ^Stage[0-9]+$ ]] || { echo "$s has no save state $save; write one" >&2; exit 2; }
+    default_save "$s" >"$save"
+  fi
   echo "== $s: sharp player" >&2
   tmp=$(mktemp)
   if sharp=$("$bot" solve "$s" --save "$save" --profile sharp --route "$tmp" --time-limit "$limit" --jobs "$jobs" --verbose); then
@@ -107,7 +111,7 @@ if [ $# -gt 0 ] && [ -f docs/stages.md ]; then
     keep=1
     for s in "${stages[@]}"; do [ "$s" = "$st" ] && keep=0; done
     [ $keep = 1 ] && allrows+=("$line")
-  done < <(grep -E '^\| Stage[0-9]+ \|' docs/stages.md || true)
+  done < <(grep -E '^\| [A-Za-z]+[0-9]+ \|' docs/stages.md || true)
 fi
 table=$(printf '%s\n' "${allrows[@]}" | sort)
 outside_all=$(awk -F'|' '$19 ~ /outside|not cleared/ { gsub(/ /, "", $2); print "- " $2 " (new player: " $11 " s, plan " $18 " s," $19 ")" }' <<<"$table")
