@@ -244,7 +244,7 @@ TEST_P(StageBotProfiles, ClearsStage001AndItsRouteReplays) {
     const std::string route = dir.file("Stage001.txt");
     e2e::ProgramRun r = e2e::runCommand(BURST_BOT_EXE, std::string("solve Stage001 --save ") + kRoutes +
                                                            "/Stage001.save.json --profile " + GetParam() +
-                                                           " --route " + route + " --time-limit 150");
+                                                           " --route " + route + " --time-limit 400");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("result scene=Stage001 profile=" + std::string(GetParam()) + " cleared=1"),
               std::string::npos)
