@@ -76,11 +76,17 @@ for s in "${stages[@]}"; do
   tmp=$(mktemp)
   if sharp=$("$bot" solve "$s" --save "$save" --profile sharp --route "$tmp" --time-limit "$limit" --jobs "$jobs" --verbose); then
     mv "$tmp" "$routes/$s.txt"
+    sharp=$(grep '^result' <<<"$sharp" || true)
   else
     rm -f "$tmp"
-    echo "   $s: the sharp player did not clear it; its old route is left as it was" >&2
+    echo "   $s: the sharp player did not clear it in ${limit} s; its old route is left as it was" >&2
+    sharp=$(grep '^result' <<<"$sharp" || true)
+    if [ -f "$routes/$s.txt" ]; then
+      # The table shows what the kept route does today.
+      kept=$("$bot" replay "$routes/$s.txt" | grep '^result' || true)
+      [ "$(field cleared "$kept")" = 1 ] && sharp="${kept/ solve=0.0/ solve=kept}"
+    fi
   fi
-  sharp=$(grep '^result' <<<"$sharp" || true)
   echo "   $sharp" >&2
   echo "== $s: new player" >&2
   newp=$("$bot" solve "$s" --save "$save" --profile new --route /tmp/stage_bot-new-$s.txt --time-limit "$limit" \
