@@ -117,14 +117,16 @@ if [ $# -gt 0 ] && [ -f docs/stages.md ]; then
     keep=1
     for s in "${stages[@]}"; do [ "$s" = "$st" ] && keep=0; done
     [ $keep = 1 ] && allrows+=("$line")
-  done < <(grep -E '^\| [A-Za-z]+[0-9]+ \|' docs/stages.md || true)
+  done < <(sed -n '/^<!-- record-routes.sh: begin -->/,/^<!-- record-routes.sh: end -->/p' docs/stages.md |
+             grep -E '^\| [A-Za-z]+[0-9]+ \|' || true)
 fi
 table=$(printf '%s\n' "${allrows[@]}" | sort)
 outside_all=$(awk -F'|' '$19 ~ /outside|not cleared/ { gsub(/ /, "", $2); print "- " $2 " (new player: " $11 " s, plan " $18 " s," $19 ")" }' <<<"$table")
 {
-  echo "# Stages as the level bot plays them"
+  echo "<!-- record-routes.sh: begin -->"
+  echo "## Measured by the level bot"
   echo
-  echo "Written by \`bash scripts/record-routes.sh\` (do not edit by hand). Each stage is solved"
+  echo "Written by \`bash scripts/record-routes.sh\` between the markers (edit the rest of the page freely). Each stage is solved"
   echo "headless from the save state beside its route in \`tests/e2e/routes/\` by two profiles of"
   echo "\`stage_bot\`: the sharp player (no reaction delay, frame-exact inputs; its clear time is the"
   echo "basis of \`ClearTimeS\`, its route is the one CI replays) and the new player (inputs held at"
@@ -145,7 +147,20 @@ outside_all=$(awk -F'|' '$19 ~ /outside|not cleared/ { gsub(/ /, "", $2); print 
   fi
   echo
   echo "Solving time of this recording: ${total} s for ${#stages[@]} stage(s), both profiles."
-} >docs/stages.md.new
+  echo "<!-- record-routes.sh: end -->"
+} >docs/stages.md.block
+# The table replaces its own section of docs/stages.md; the rest of the page is left as it is.
+if [ -f docs/stages.md ] && grep -q '^<!-- record-routes.sh: begin -->' docs/stages.md; then
+  awk -v block=docs/stages.md.block '
+    /^<!-- record-routes.sh: begin -->/ { while ((getline l < block) > 0) print l; skip = 1; next }
+    /^<!-- record-routes.sh: end -->/ { skip = 0; next }
+    !skip { print }' docs/stages.md >docs/stages.md.new
+elif [ -f docs/stages.md ]; then
+  { cat docs/stages.md; echo; cat docs/stages.md.block; } >docs/stages.md.new
+else
+  { echo "# Stages"; echo; cat docs/stages.md.block; } >docs/stages.md.new
+fi
+rm -f docs/stages.md.block
 mv docs/stages.md.new docs/stages.md
 echo
 echo "$header"

@@ -13,6 +13,8 @@
 #include "engine/platform/debug_menus.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/frame_time_overlay.hpp"
+#include "engine/render/sprite_cache.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
@@ -26,7 +28,9 @@ std::string firstScene() {
 bool prepareWorld(engine::World& world, const Options& o) {
     world.random().reseed(o.seed);
     if (!o.saveDir.empty()) engine::setSaveDirOverride(o.saveDir);
+    engine::setBakeCacheFolder(engine::cacheDir());  // baked sprites kept for the next start
     if (o.debugMenus) engine::setDebugMenus(true);
+    if (o.showFrameTime) engine::setFrameTimeOverlay(true);
     if (!o.saveState.empty()) {
         std::vector<SaveStateValue> values;
         std::vector<std::string> errors;

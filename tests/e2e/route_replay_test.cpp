@@ -68,19 +68,33 @@ Replay replayRoute(const std::string& route) {
         out.problems = errors;
         return out;
     }
-    std::int32_t unlockBefore = 1;
-    if (!script.saveState.empty()) {
-        std::vector<app::SaveStateValue> values;
-        if (!app::loadSaveState(engine::saveStatePath(script), values, errors)) {
+    // A route whose header names no save state starts from the one beside it by name
+    // (StageNNN.save.json), written into the save folder here as the header would have it.
+    const std::string sibling = fs::path(route).replace_extension(".save.json").string();
+    const bool fromHeader = !script.saveState.empty();
+    std::vector<app::SaveStateValue> values;
+    if (fromHeader || fs::exists(sibling)) {
+        if (!app::loadSaveState(fromHeader ? engine::saveStatePath(script) : sibling, values, errors)) {
             out.problems = errors;
             return out;
         }
-        for (const auto& v : values) {
-            if (v.key == "playerUnlockID") unlockBefore = static_cast<std::int32_t>(v.integer);
-        }
+    }
+    std::int32_t unlockBefore = 1;
+    for (const auto& v : values) {
+        if (v.key == "playerUnlockID") unlockBefore = static_cast<std::int32_t>(v.integer);
     }
     const std::int64_t last = script.lines.empty() ? 0 : script.lines.back().frame;
     store_test::TempDir dir;
+    if (!fromHeader && !values.empty()) {
+        engine::SaveStore save;
+        save.open(dir.file(engine::kSaveFileName));
+        for (const auto& v : values) {
+            if (v.kind == app::SaveStateValue::Kind::Integer) save.setInt(v.key, static_cast<std::int32_t>(v.integer));
+            if (v.kind == app::SaveStateValue::Kind::Float) save.setFloat(v.key, static_cast<float>(v.real));
+            if (v.kind == app::SaveStateValue::Kind::String) save.setString(v.key, v.text);
+        }
+        if (!save.flush()) problem("could not write " + sibling + " into the save folder");
+    }
     const std::string pc = "Player_root.PlayerController.";
     e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(last + 600) + " --input " + route +
                                         " --save-dir " + dir.path() + " --watch " + pc + "StageID," + pc +
