@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageRoute, ::testing::Values(RouteCase{2, 2600
                          [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
 
 // Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
-// (frame 1208 of the route, see its header) and stops the run until it is read; read through,
+// (frame 1193 of the route) and stops the run until it is read; read through,
 // the same route then wins the fight.
 class Stage003Dialog : public StageRoute {
 protected:
@@ -107,6 +107,9 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         std::string route = text.str();
+        // The save is written above with dialogs on; the header's save state would turn them off.
+        const std::size_t save = route.find(" save=");
+        if (save != std::string::npos && save < route.find('\n')) route.erase(save, route.find('\n') - save);
         std::int64_t shift = 0;
         if (!taps.empty()) {
             const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, taps);
@@ -119,7 +122,7 @@ protected:
                                " --save-dir " + dir_.path() +
                                " --watch Boss.Boss001.FindPlayer,Player_root.PlayerController.isClear");
     }
-    static constexpr std::int64_t kDialogOpens = 1208;
+    static constexpr std::int64_t kDialogOpens = 1193;
 };
 
 TEST_F(Stage003Dialog, TheDialogBeforeTheFightStopsTheRunUntilItIsRead) {
