@@ -34,7 +34,7 @@ void Enemy007::update() {
 
 void Enemy007::Attack() {
     EnemyShooting::playOnOwnSource(*this, FireShoot, EnemyShooting::kShotVolume, "FireShoot");
-    engine::GameObject* m = EnemyShooting::muzzleOf(*this, Muzzle, "Attack");
+    engine::GameObject* m = EnemyShooting::muzzleOf(*this, Muzzle);
     if (!m) return;
     const engine::Vec3 at = m->transform().position();
     const engine::Quat aimed = m->transform().rotation();

@@ -13,6 +13,8 @@ namespace {
 constexpr float kClimbShare = 0.8f;   // vertical dash speed as a share of Speed
 constexpr float kArrival = 0.5f;      // world units from the mark, in each axis, that count as there
 constexpr float kSoundVolume = 1.0f;
+// The lock and the dash both need the mark; one step name makes it one message.
+const char* const kNoMark = "LockingMark names no object: the dash has nowhere to go";
 }  // namespace
 
 void Enemy009::start() {
@@ -58,7 +60,7 @@ void Enemy009::Locking() {
     if (LockTimer > 0) return;
 
     engine::GameObject* mark = LockingMark.get();
-    if (!mark) EnemyPattern::fault(*this, "Locking", "LockingMark names no object");
+    if (!mark) EnemyPattern::fault(*this, "mark", kNoMark);
     if (mark && EnemyPattern::playerPosition(*this, Player, "Locking", p)) mark->transform().setPosition(p);
     isLocking = false;
     LockTimer = LockTime;
@@ -71,7 +73,7 @@ void Enemy009::Locking() {
 void Enemy009::MoveToLockingMark() {
     if (!isDash || isLocking) return;
     engine::GameObject* mark = LockingMark.get();
-    if (!mark) return EnemyPattern::fault(*this, "MoveToLockingMark", "LockingMark names no object");
+    if (!mark) return EnemyPattern::fault(*this, "mark", kNoMark);
     const float dt = world().time().deltaTime;
     engine::Transform& t = transform();
     // Each test reads the positions afresh, so a step that passes the mark is walked back.

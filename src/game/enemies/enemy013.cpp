@@ -47,7 +47,7 @@ void Enemy013::update() {
 void Enemy013::Attack() {
     // Turned about the muzzle's aimed rotation, so the first of the ring flies at the player;
     // the sound comes after the bullets.
-    if (engine::GameObject* m = EnemyShooting::muzzleOf(*this, Muzzle, "Attack")) {
+    if (engine::GameObject* m = EnemyShooting::muzzleOf(*this, Muzzle)) {
         EnemyShooting::ring(*this, BulletObject, m->transform().position(), m->transform().rotation(), kRingBullets,
                             kRingStep, "Attack");
     }

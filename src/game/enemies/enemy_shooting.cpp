@@ -54,16 +54,16 @@ void EnemyShooting::showChargeEffect(const engine::Component& who, const engine:
     if (go->activeSelf() != on) go->setActive(on);
 }
 
-engine::GameObject* EnemyShooting::muzzleOf(const engine::Component& who, const engine::ObjectRef& muzzle,
-                                            const char* step) {
+engine::GameObject* EnemyShooting::muzzleOf(const engine::Component& who, const engine::ObjectRef& muzzle) {
     engine::GameObject* go = muzzle.get();
-    if (!go) EnemyPattern::fault(who, step, "Muzzle names no object");
+    // One step name for the aim and the shot, so a turret without a muzzle is one message.
+    if (!go) EnemyPattern::fault(who, "muzzle", "Muzzle names no object: nothing is aimed or fired");
     return go;
 }
 
 void EnemyShooting::aimAt(const engine::Component& who, const engine::ObjectRef& muzzle,
                           const engine::ObjectRef& player) {
-    engine::GameObject* m = muzzleOf(who, muzzle, "aim");
+    engine::GameObject* m = muzzleOf(who, muzzle);
     engine::Vec3 p;
     if (!m || !EnemyPattern::playerPosition(who, player, "aim", p)) return;
     const engine::Vec2 toPlayer = p.xy() - m->transform().position().xy();

@@ -57,8 +57,7 @@ struct EnemyShooting {
     // Shows or hides the charge effect (a child object; showing it plays its own charge sound).
     static void showChargeEffect(const engine::Component& who, const engine::ObjectRef& effect, bool on);
     // The muzzle object, or null after reporting once.
-    static engine::GameObject* muzzleOf(const engine::Component& who, const engine::ObjectRef& muzzle,
-                                        const char* step);
+    static engine::GameObject* muzzleOf(const engine::Component& who, const engine::ObjectRef& muzzle);
     // Turns `muzzle` so that its up direction points from it to the player; nothing when the
     // two stand on one point (there is no direction) or either is missing.
     static void aimAt(const engine::Component& who, const engine::ObjectRef& muzzle, const engine::ObjectRef& player);
@@ -89,7 +88,7 @@ struct EnemyShooting {
     template <class E>
     static void shot(E& e, const engine::SoundRef& sound, const char* soundField, bool soundAfter = false) {
         if (!soundAfter) playOnOwnSource(e, sound, kShotVolume, soundField);
-        if (engine::GameObject* m = muzzleOf(e, e.Muzzle, "shot")) {
+        if (engine::GameObject* m = muzzleOf(e, e.Muzzle)) {
             fire(e, e.BulletObject, m->transform().position(), m->transform().rotation(), "shot");
         }
         if (soundAfter) playOnOwnSource(e, sound, kShotVolume, soundField);
