@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up, builds and runs every test: the release build, then the same tests
-# under the address and undefined-behaviour sanitizers.
+# under the address and undefined-behaviour sanitizers, then the web build in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,5 +12,8 @@ ctest --preset release -j "$(nproc)"
 if [ "${BURST_SKIP_SANITIZE:-0}" != "1" ]; then
   bash scripts/build.sh sanitize
   ctest --preset sanitize -j "$(nproc)"
+fi
+if [ "${BURST_SKIP_WEB:-0}" != "1" ]; then
+  bash scripts/web_test.sh
 fi
 echo "test: all tests passed"
