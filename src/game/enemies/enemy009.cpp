@@ -39,9 +39,9 @@ void Enemy009::update() {
 }
 
 void Enemy009::setPhase(bool idle, bool locking, bool dash) {
-    EnemyShooting::setBool(*this, EnemyAnimator, "Idle", idle);
-    EnemyShooting::setBool(*this, EnemyAnimator, "Locking", locking);
-    EnemyShooting::setBool(*this, EnemyAnimator, "Dash", dash);
+    EnemyPattern::setAnimatorBool(*this, EnemyAnimator, "Idle", idle, "animation");
+    EnemyPattern::setAnimatorBool(*this, EnemyAnimator, "Locking", locking, "animation");
+    EnemyPattern::setAnimatorBool(*this, EnemyAnimator, "Dash", dash, "animation");
 }
 
 void Enemy009::Locking() {

@@ -26,13 +26,6 @@ void EnemyShooting::triggerUnlessBool(const engine::Component& who,
     a->setTrigger(parameter);
 }
 
-void EnemyShooting::setBool(const engine::Component& who, const engine::ComponentRef<engine::Animator>& animator,
-                            const char* parameter, bool value, const char* field) {
-    engine::Animator* a = animator.get();
-    if (!a) return EnemyPattern::fault(who, "animation", std::string(field) + " names no Animator");
-    a->setBool(parameter, value);
-}
-
 void EnemyShooting::playOnOwnSource(const engine::Component& who, const engine::SoundRef& clip, float volume,
                                     const char* field) {
     playOn(who, who.gameObject().getComponent<engine::AudioSource>(), clip, volume, field);

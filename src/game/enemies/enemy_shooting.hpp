@@ -46,8 +46,6 @@ struct EnemyShooting {
     static void triggerUnlessBool(const engine::Component& who,
                                   const engine::ComponentRef<engine::Animator>& animator, const char* parameter,
                                   const char* field = "EnemyAnimator");
-    static void setBool(const engine::Component& who, const engine::ComponentRef<engine::Animator>& animator,
-                        const char* parameter, bool value, const char* field = "EnemyAnimator");
     // Plays `clip` once on the audio source of the enemy's own object at `volume`.
     static void playOnOwnSource(const engine::Component& who, const engine::SoundRef& clip, float volume,
                                 const char* field);

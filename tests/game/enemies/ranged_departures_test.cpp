@@ -60,19 +60,19 @@ bool noticedOf(GameObject& g) {
 void shieldDown(GameObject& g) { g.getComponent<game::Enemy010>()->isDefence = false; }
 
 const Departure kRows[] = {
-    {"Enemy003", 0, 0.5f, Notice::PerFrame, false, 0, 0, true, "EnemyDeathPop", {3, 3, 1}, "Deadbody003", "sfx_enemy_death",
+    {"Enemy003", 0, 0.5f, Notice::PerFrame, false, 0, 0, true, "EnemyDeathEffect", {3, 3, 1}, "Deadbody003", "sfx_enemy_death",
      &hpOf<game::Enemy003>, &noticedOf<game::Enemy003>, nullptr, R"("AttackTime": 1000)"},
-    {"Enemy011", 0, 0.6f, Notice::Latched, false, 999, 0, true, "EnemyDeathPop", {3, 3, 1}, "Deadbody011", "sfx_enemy_death",
+    {"Enemy011", 0, 0.6f, Notice::Latched, false, 999, 0, true, "EnemyDeathEffect", {3, 3, 1}, "Deadbody011", "sfx_enemy_death",
      &hpOf<game::Enemy011>, &noticedOf<game::Enemy011>, nullptr, R"("AttackTime": 1000)"},
-    {"Enemy007", 0, 0.65f, Notice::PerFrame, false, 0, 0, true, "EnemyDeathPop", {3, 3, 1}, "Deadbody007", "sfx_enemy_death",
+    {"Enemy007", 0, 0.65f, Notice::PerFrame, false, 0, 0, true, "EnemyDeathEffect", {3, 3, 1}, "Deadbody007", "sfx_enemy_death",
      &hpOf<game::Enemy007>, &noticedOf<game::Enemy007>, nullptr, R"("AttackTime": 1000)"},
-    {"Enemy010", 0, 0.68f, Notice::Latched, false, 0, 0, false, "EnemyDeathPop", {3, 3, 1}, "Deadbody010", "sfx_enemy_death",
+    {"Enemy010", 0, 0.68f, Notice::Latched, false, 0, 0, false, "EnemyDeathEffect", {3, 3, 1}, "Deadbody010", "sfx_enemy_death",
      &hpOf<game::Enemy010>, &noticedOf<game::Enemy010>, &shieldDown, R"("Timer": -1000)"},
-    {"Enemy013", 0, 0.82f, Notice::Latched, false, 0, 0, false, "EnemyDeathPop", {3, 3, 1}, "Deadbody013", "sfx_enemy_death",
+    {"Enemy013", 0, 0.82f, Notice::Latched, false, 0, 0, false, "EnemyDeathEffect", {3, 3, 1}, "Deadbody013", "sfx_enemy_death",
      &hpOf<game::Enemy013>, &noticedOf<game::Enemy013>, nullptr, R"("Timer": -1000)"},
     {"Enemy004", 0.65f, 0.7f, Notice::None, false, 0, 0, true, "Enemy004BurstEffect", {1, 1, 1}, "Deadbody004", "sfx_explosion",
      &hpOf<game::Enemy004>, nullptr, nullptr, R"("MAXHP": 100)"},
-    {"Enemy009", 2, 2, Notice::PerFrame, true, 999999, 999999, false, "EnemyDeathPop", {2, 2, 1}, "Deadbody009", "sfx_enemy_death",
+    {"Enemy009", 2, 2, Notice::PerFrame, true, 999999, 999999, false, "EnemyDeathEffect", {2, 2, 1}, "Deadbody009", "sfx_enemy_death",
      &hpOf<game::Enemy009>, &noticedOf<game::Enemy009>, nullptr, R"("IdleTimer": 1000, "HitBack": 0.4)"},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the tests of the shooters, turrets, the bursting body and the dasher add to the enemy
-// stage (enemy_fixture.hpp): the sounds played, the live objects made from one template,
+// stage (enemy_fixture.hpp): the one-shot sounds played, the live objects made from one template,
 // stand-in hazards and bursts, and the up direction of a shot.
 #include <gtest/gtest.h>
 
@@ -71,11 +71,6 @@ protected:
             for (const auto& r : s->recordsOf(engine::AudioEventKind::OneShot, clip)) out.push_back(r.volumeScale);
         }
         return out;
-    }
-    // Times `clip` was started as a source's own sound (charge cues, effects that sound when shown).
-    int plays(const std::string& clip) {
-        engine::SilentAudioBackend* s = silent();
-        return s ? static_cast<int>(s->recordsOf(engine::AudioEventKind::Play, clip).size()) : 0;
     }
 
     void park(const std::string& name) { object(name).transform().setPosition({30, 30, 0}); }

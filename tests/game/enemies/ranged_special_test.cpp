@@ -361,7 +361,7 @@ TEST_F(DasherTest, WaterEndsItInTheContactHandlerWithItsCorpseAtItsOwnScale) {
     EXPECT_EQ(player().KillMonsters, 1);
     ASSERT_EQ(countNamed("Deadbody009"), 1);
     EXPECT_EQ(w.find("Deadbody009")->transform().localScale(), (engine::Vec3{1, 1, 1}));
-    EXPECT_EQ(w.find("EnemyDeathPop")->transform().localScale(), (engine::Vec3{2, 2, 1}));
+    EXPECT_EQ(w.find("EnemyDeathEffect")->transform().localScale(), (engine::Vec3{2, 2, 1}));
 }
 
 }  // namespace
