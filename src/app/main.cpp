@@ -3,6 +3,7 @@
 
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "app/soak.hpp"
 #include "engine/ads/ad_settings.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/scene_loader.hpp"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         case app::Options::Command::Play:
             break;
     }
+    if (options.soakSeconds > 0) return app::runSoak(options);
     if (options.headless) return app::runHeadless(options);
     return app::runWindowed(options);
 }

@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;
     std::string assets;
     bool debugMenus = false;
+    std::int64_t soakSeconds = 0;  // > 0: random play for this long (see soak.hpp), headless
     int width = 1280, height = 720;
 };
 

@@ -106,6 +106,13 @@ FileStatus SaveFile::open(const std::string& path, const RowSink& row, std::stri
             return fail(prc, step, problem);
         }
         prc = sqlite3_step(s);
+        // Switching a fresh file to the log while another copy does the same reports "locked"
+        // at once, without waiting through the busy timeout: wait here instead, a second at most.
+        for (int tries = 0; (prc & 0xFF) == SQLITE_BUSY && tries < 100; ++tries) {
+            sqlite3_reset(s);
+            sqlite3_sleep(10);
+            prc = sqlite3_step(s);
+        }
         if (prc == SQLITE_ROW && firstRow) {
             const unsigned char* t = sqlite3_column_text(s, 0);
             *firstRow = t ? reinterpret_cast<const char*>(t) : "";
