@@ -143,7 +143,9 @@ TEST_F(BadDataFiles, ALayerIsCheckedAtItsFullWidth) {
         SCOPED_TRACE(r.layer);
         auto problems = problemsOf("template", std::string(R"({"name": "A", "layer": )") + r.layer + "}");
         EXPECT_EQ(problems.empty(), r.ok) << joined(problems);
-        if (!r.ok) EXPECT_TRUE(anyContains(problems, "templates/Bad.json: /layer: a layer is 0 to 31")) << joined(problems);
+        if (!r.ok) {
+            EXPECT_TRUE(anyContains(problems, "templates/Bad.json: /layer: a layer is 0 to 31")) << joined(problems);
+        }
     }
 }
 
