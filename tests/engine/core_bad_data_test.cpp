@@ -65,7 +65,7 @@ TEST(BadData, ANumberBeyondADoubleIsAnErrorNamingTheFileAndPlaceInEveryKindOfFil
         {"template", "templates/Bad.json", "{\"name\": \"A\",\n \"scale\": -1e999}", "line 2, column 11"},
         {"animation", "anim/Bad.json", R"({"clips": [{"name": "a", "length": 1e999}]})", "line 1, column 36"},
         {"sound", "sounds/Bad.json", R"({"duration": 1e999})", "line 1, column 14"},
-        {"sprite", "sprites/Bad.json", R"({"size": [1e999, 1]})", "number overflow"},
+        {"sprite", "sprites/Bad.json", R"({"size": [1e999, 1]})", "line 1, column 11"},
         {"keys", "config/input.json", R"({"keys": {"Space": 1e999}})", "line 1, column 20"},
         {"ads", "config/ads.json", R"({"simulatedNetwork": {"fillRate": 1E+400}})", "line 1, column 35"},
     };
@@ -94,6 +94,7 @@ TEST(BadData, NestingThousandsDeepIsAnErrorNotAStackOverflow) {
          "nested more than 100 deep"},
         {"template", "templates/Bad.json", R"({"name": "A", "tag": )" + deepValue + "}", "nested more than 100 deep"},
         {"animation", "anim/Bad.json", R"({"clips": )" + deepValue + "}", "nested more than 100 deep"},
+        {"sprite", "sprites/Bad.json", R"({"size": )" + deepValue + "}", "nested more than 100 deep"},
         {"keys", "config/input.json", R"({"keys": )" + deepValue + "}", "nested more than 100 deep"},
         {"ads", "config/ads.json", R"({"adUnits": )" + deepValue + "}", "nested more than 100 deep"},
     };
