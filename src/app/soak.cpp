@@ -200,6 +200,12 @@ int runSoak(const Options& options) {
     // About three minutes of game time in one scene is enough of it.
     constexpr long kMaxFramesInOneScene = 60L * 180;
 
+    // A scene that already has more than twice its share of the frames is left sooner: menus that
+    // random taps rarely leave would otherwise take most of the run.
+    auto stayLimit = [&](const std::string& name) {
+        const long share = static_cast<long>(frames / static_cast<long long>(scenes.empty() ? 1 : scenes.size()));
+        return framesIn[name] > 2 * share ? 60L * 5 : kMaxFramesInOneScene;
+    };
     auto report = [&](const char* what) {
         const double minutes = std::chrono::duration<double>(Clock::now() - start).count() / 60.0;
         std::printf("soak: %s minutes=%.1f frames=%lld scene=%s scene_changes=%lld forced=%lld scenes_played=%zu/%zu "
@@ -218,7 +224,7 @@ int runSoak(const Options& options) {
             scene = world.activeSceneName();
             framesHere = 0;
             ++sceneChanges;
-        } else if (++framesHere > kMaxFramesInOneScene && !scenes.empty()) {
+        } else if (++framesHere > stayLimit(world.activeSceneName()) && !scenes.empty()) {
             // Stuck (or simply slow to leave): go to the scene played least so far.
             std::string least = scenes.front();
             for (const auto& s : scenes) {
@@ -234,6 +240,9 @@ int runSoak(const Options& options) {
         }
     }
     report("done");
+    std::string perScene;
+    for (const auto& [name, n] : framesIn) perScene += (perScene.empty() ? "" : " ") + name + "=" + std::to_string(n);
+    std::printf("soak: frames per scene: %s\n", perScene.c_str());
     if (errors > 0) std::fprintf(stderr, "soak: %ld error%s logged, the first: %s\n", errors, errors == 1 ? "" : "s", firstError.c_str());
     engine::setLogSink(previous);
     return errors > 0 ? 1 : 0;
