@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/headless.hpp"
@@ -8,6 +9,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/scene_loader.hpp"
 #include "engine/input/key_bindings.hpp"
+#include "engine/platform/paths.hpp"
 
 namespace app {
 int runWindowed(const Options& options);
@@ -42,7 +44,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "burstrunner: %s\n%s", error.c_str(), app::usageText());
         return 2;
     }
-    if (!options.assets.empty()) engine::setAssetRoot(options.assets);
+    if (!options.assets.empty()) {
+        engine::setAssetRoot(options.assets);
+    } else if (!std::getenv("BURSTRUNNER_ASSETS")) {
+        // An installed or packed copy finds its own assets; a build tree falls back to the
+        // source folder it was built from.
+        std::string own = engine::programAssetDir();
+        if (!own.empty()) engine::setAssetRoot(own);
+    }
     switch (options.command) {
         case app::Options::Command::Help:
             std::printf("%s", app::usageText());

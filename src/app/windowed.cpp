@@ -3,11 +3,16 @@
 // physics steps, so the game runs at the same speed on any display rate.
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 #include <memory>
 
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "app/web_bridge.hpp"
 #include "engine/audio/audio_output.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
@@ -22,7 +27,9 @@ namespace app {
 namespace {
 
 constexpr double kMaxFrameTime = 0.1;
+#ifndef __EMSCRIPTEN__
 constexpr double kMinFrameTime = 1.0 / 240;  // without vsync, do not spin faster than this
+#endif
 
 void toggleFullscreen(SDL_Window* w) {
     bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -50,32 +57,27 @@ void updateSizes(SDL_Window* window, SDL_Renderer* renderer, engine::SdlEventTra
     engine::setScreenSize(dw, dh);
 }
 
-int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Options& o) {
+// One frame per call: the desktop calls it in a loop, the browser once per animation frame.
+struct FrameLoop {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+    const Options* o = nullptr;
     engine::SdlEventTranslator events;
-    updateSizes(window, renderer, events);
-    auto world = std::make_unique<engine::World>();
-    world->addSubsystem(std::make_unique<engine::RenderSystem>(renderer));
-
-    engine::setAudioOutput(engine::AudioOutput::Device);
-    if (!prepareWorld(*world, o)) return 2;
-    engine::InputSystem& input = world->ensureSubsystem<engine::InputSystem>();
-    if (!o.recordScript.empty()) {
-        std::string why;
-        if (!input.startRecording(*world, o.recordScript, o.seed, why)) {
-            std::fprintf(stderr, "burstrunner: %s\n", why.c_str());
-            return 2;
-        }
-    }
-
-    auto& queue = engine::PlatformEventQueue::global();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    std::unique_ptr<engine::World> world;
+    engine::InputSystem* input = nullptr;
+    double freq = 1;
+    Uint64 last = 0;
     double dt = 1.0 / 60;
     long long frames = 0;
     int status = 0;
     bool running = true;
-    engine::clearQuitRequest();
-    while (running) {
+
+    bool step() {
+#ifdef __EMSCRIPTEN__
+        const Uint64 began = SDL_GetPerformanceCounter();
+#endif
+        auto& queue = engine::PlatformEventQueue::global();
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) running = false;
@@ -90,31 +92,97 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Option
         updateSizes(window, renderer, events);
         world->runFrame(static_cast<float>(dt));  // draws the frame in its last step
         ++frames;
-        if (!o.screenshot.empty() && o.frames >= 0 && frames == o.frames) {
+        if (!o->screenshot.empty() && o->frames >= 0 && frames == o->frames) {
             std::string error;
-            if (!engine::saveRendererPng(renderer, o.screenshot, error)) {
+            if (!engine::saveRendererPng(renderer, o->screenshot, error)) {
                 std::fprintf(stderr, "burstrunner: %s\n", error.c_str());
                 status = 1;
             }
         }
         SDL_RenderPresent(renderer);
-        if (o.frames >= 0 && frames >= o.frames) running = false;
+#ifdef __EMSCRIPTEN__
+        noteFrameWork(static_cast<double>(SDL_GetPerformanceCounter() - began) * 1000.0 / freq);
+#endif
+        if (o->frames >= 0 && frames >= o->frames) running = false;
         if (engine::quitRequested()) running = false;
 
+#ifndef __EMSCRIPTEN__
+        // The browser paces its animation frames itself; a desktop window may not.
         const bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
         double floor = hidden ? 1.0 / 30 : (vsync ? 0 : kMinFrameTime);
         if (spent < floor) SDL_Delay(static_cast<Uint32>((floor - spent) * 1000.0));
+#endif
         Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<double>(now - last) / freq;
         last = now;
         if (!(dt > 0)) dt = 0;
         if (dt > kMaxFrameTime) dt = kMaxFrameTime;
+        return running;
     }
-    input.stopRecording();
-    std::printf("%s\n", summaryLine(*world, frames).c_str());
-    world.reset();  // its textures go before the renderer
-    return status;
+
+    int finish() {
+        input->stopRecording();
+        std::printf("%s\n", summaryLine(*world, frames).c_str());
+        world.reset();  // its textures go before the renderer
+        return status;
+    }
+};
+
+// Builds the world and its first scene; false (with the exit status set) when it cannot start.
+bool startLoop(FrameLoop& loop, SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Options& o) {
+    loop.window = window;
+    loop.renderer = renderer;
+    loop.vsync = vsync;
+    loop.o = &o;
+    updateSizes(window, renderer, loop.events);
+    loop.world = std::make_unique<engine::World>();
+    loop.world->addSubsystem(std::make_unique<engine::RenderSystem>(renderer));
+
+    engine::setAudioOutput(engine::AudioOutput::Device);
+    if (!prepareWorld(*loop.world, o)) {
+        loop.status = 2;
+        return false;
+    }
+    loop.input = &loop.world->ensureSubsystem<engine::InputSystem>();
+    if (!o.recordScript.empty()) {
+        std::string why;
+        if (!loop.input->startRecording(*loop.world, o.recordScript, o.seed, why)) {
+            std::fprintf(stderr, "burstrunner: %s\n", why.c_str());
+            loop.status = 2;
+            return false;
+        }
+    }
+    loop.freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    loop.last = SDL_GetPerformanceCounter();
+    engine::clearQuitRequest();
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+void browserFrame(void* arg) {
+    auto* loop = static_cast<FrameLoop*>(arg);
+    if (!loop->step()) {
+        loop->finish();
+        emscripten_cancel_main_loop();
+    }
+}
+#endif
+
+int runLoop(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Options& o) {
+#ifdef __EMSCRIPTEN__
+    // The page owns the loop: it calls one frame per animation frame and this never returns.
+    static FrameLoop loop;
+    if (!startLoop(loop, window, renderer, vsync, o)) return loop.status;
+    emscripten_set_main_loop_arg(&browserFrame, &loop, 0, 1);
+    return 0;
+#else
+    FrameLoop loop;
+    if (!startLoop(loop, window, renderer, vsync, o)) return loop.status;
+    while (loop.step()) {
+    }
+    return loop.finish();
+#endif
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST(RenderWindowEvents, GamepadButtonsStickAndFocus) {
     w.type = SDL_WINDOWEVENT;
     w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     t.translate(w, q);
+    w.window.event = SDL_WINDOWEVENT_HIDDEN;  // a browser tab put in the background
+    t.translate(w, q);
     SDL_Event bg{};
     bg.type = SDL_APP_WILLENTERBACKGROUND;
     t.translate(bg, q);
@@ -107,5 +109,5 @@ TEST(RenderWindowEvents, GamepadButtonsStickAndFocus) {
                                                          : e.kind == K::FocusLost ? "focus lost" : "?");
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"+Pad A", "+Pad Start", "+Pad Left", "-Pad Left", "+Pad Right",
-                                              "focus lost", "focus lost"}));
+                                              "focus lost", "focus lost", "focus lost"}));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/number_text.hpp"
 
 namespace engine {
 namespace {
@@ -55,14 +56,7 @@ bool parseSeed(const std::string& s, std::uint64_t& out) {
     return true;
 }
 
-bool parseFloat(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    float v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
+bool parseFloat(const std::string& s, float& out) { return parseFloatText(s, out); }
 
 struct Parser {
     const std::string& path;
@@ -199,10 +193,7 @@ std::string formatInputLine(std::int64_t frame, const InputEvent& e) {
     if (!isScriptableName(e.object)) return "";
     if (e.kind == InputEvent::Kind::Set) {
         // The shortest text that reads back as the same float, whatever the locale.
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, e.value);
-        s += " ";
-        s.append(buf, r.ptr);
+        s += " " + shortestFloatText(e.value);
     }
     return s + " " + e.object;
 }

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 std::string& overrideDir() {
@@ -30,6 +34,26 @@ std::string saveDir() {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return std::filesystem::is_directory(dir, ec) ? dir : std::string();
+}
+
+void persistSavedFiles() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.burstPersist) Module.burstPersist();
+    });
+#endif
+}
+
+std::string programAssetDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::filesystem::path dir(base);
+    SDL_free(base);
+    std::error_code ec;
+    for (const auto& candidate : {dir / "assets", dir / ".." / "share" / "burstrunner" / "assets"}) {
+        if (std::filesystem::is_directory(candidate / "scenes", ec)) return candidate.lexically_normal().string();
+    }
+    return {};
 }
 
 }  // namespace engine

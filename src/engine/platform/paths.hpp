@@ -9,4 +9,13 @@ void setSaveDirOverride(const std::string& dir);
 // Creates the folder if needed; "" if no folder can be found or made.
 std::string saveDir();
 
+// Makes what was written to the save folder last beyond this run. Files there are already on
+// disk on the desktop; in a browser the folder lives in memory and is copied to the page's
+// storage here, after the write it follows has finished.
+void persistSavedFiles();
+
+// The assets folder that comes with the program itself (beside it, or in ../share/burstrunner
+// of an installed copy); "" if there is none.
+std::string programAssetDir();
+
 }  // namespace engine

@@ -176,7 +176,9 @@ void SdlEventTranslator::translate(const SDL_Event& ev, PlatformEventQueue& out)
             }
             break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            // A browser tab that is hidden reports itself hidden, not unfocused.
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 out.push(make(K::FocusLost));
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 out.push(make(K::FocusGained));

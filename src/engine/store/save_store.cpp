@@ -59,6 +59,7 @@ bool SaveStore::replaceDamagedFile(const std::string& problem, const char* when)
     }
     logError("the save file " + path_ + " was found damaged " + when + " (" + problem + "); it was moved to " + aside +
              " and a new save file was started");
+    persistSavedFiles();
     std::string again;
     if (file_.open(path_, [](const std::string&, StoreValue&&) {}, again) != FileStatus::Ok) {
         reportUnavailable(again);
@@ -189,6 +190,7 @@ bool SaveStore::flush() {
     if (deleted) dropDeletedEntries();
     clearPending_ = false;
     writeFailureReported_ = false;
+    persistSavedFiles();
     return true;
 }
 

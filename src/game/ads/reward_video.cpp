@@ -7,6 +7,7 @@
 #include "engine/core/component_type.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/number_text.hpp"
 #include "engine/core/world.hpp"
 #include "game/ads/ad_account.hpp"
 #include "game/player/scene_fault.hpp"
@@ -122,13 +123,6 @@ GameManager* gameState(const engine::Component& owner, engine::ObjectRef& gameMa
     return gm;
 }
 
-std::string plainDecimal(double value) {
-    if (!std::isfinite(value)) return "0";
-    // Room for the longest fixed form of a double (about 1e308, or 1e-324 with its zeros).
-    char buf[400];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, end);
-}
+std::string plainDecimal(double value) { return engine::plainDecimalText(value); }
 
 }  // namespace game::reward_video
