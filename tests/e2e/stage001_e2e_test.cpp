@@ -1,15 +1,19 @@
 // Whole runs of the real program through Stage001, driven by the input scripts beside this
-// file, each on a fresh save folder; the outcome is read back from the save file.
+// file, each on a fresh save folder; the outcome is read back from the save file. A fresh save
+// shows story dialogs, so the scripts (written for dialogs off) get the opening dialog's taps
+// through story_script::withStoryDialog; the runs with dialogs off play them as written.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/store/save_store.hpp"
 #include "engine/store_test_files.hpp"
+#include "story_script.hpp"
 
 namespace {
 
@@ -32,6 +36,21 @@ ProgramRun runProgram(const std::string& args) {
 
 std::string script(const std::string& name) { return std::string(BURST_TEST_DIR) + "/e2e/" + name; }
 
+std::string readScript(const std::string& name) {
+    std::ifstream in(script(name));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Reading the opening dialog through: each line tapped to show it whole, then tapped away.
+const std::vector<std::string> kReadThrough(8, "click TapArea");
+// Reading the first line, then skipping the rest.
+const std::vector<std::string> kReadOneAndSkip = {"click TapArea", "click ButtonSkip"};
+// Scripts that start on the logo page open the dialog this many frames later than ones that
+// start in Stage001 (the way through the menus and the scene loads).
+constexpr std::int64_t kLogoToStage001 = 305;
+
 std::vector<std::string> errorLines(const std::string& output) {
     std::vector<std::string> out;
     std::istringstream in(output);
@@ -45,10 +64,30 @@ std::vector<std::string> errorLines(const std::string& output) {
 class Stage001Run : public ::testing::Test {
 protected:
     ProgramRun play(const std::string& scriptName, long frames, const std::string& extra = "") {
-        ProgramRun r = runProgram("--headless --frames " + std::to_string(frames) + " --input " + script(scriptName) +
+        return playFile(script(scriptName), frames, extra);
+    }
+    // The script with the opening dialog's taps: the run is longer by the frames it stood still.
+    ProgramRun playWithStory(const std::string& scriptName, long frames, std::int64_t openFrame,
+                             const std::vector<std::string>& taps, const std::string& extra = "") {
+        const story_script::Rewritten s = story_script::withStoryDialog(readScript(scriptName), openFrame, taps);
+        shift_ = s.shift;
+        const std::string path = dir_.file("story-" + scriptName);
+        std::ofstream(path) << s.text;
+        return playFile(path, frames + static_cast<long>(s.shift), extra);
+    }
+    ProgramRun playFile(const std::string& path, long frames, const std::string& extra) {
+        ProgramRun r = runProgram("--headless --frames " + std::to_string(frames) + " --input " + path +
                                   " --save-dir " + dir_.path() + " " + extra);
         store_.open(dir_.file(engine::kSaveFileName));
         return r;
+    }
+    // A save that has story dialogs switched off, as the settings toggle leaves it.
+    void storyDialogsOff() {
+        engine::SaveStore before;
+        ASSERT_TRUE(before.open(dir_.file(engine::kSaveFileName)));
+        before.setInt("GameSetting_ShowStoryDialog", 0);
+        ASSERT_TRUE(before.flush());
+        before.close();
     }
     void expectCleanRun(const ProgramRun& r) {
         EXPECT_EQ(r.status, 0) << r.output;
@@ -70,10 +109,11 @@ protected:
 
     store_test::TempDir dir_;
     engine::SaveStore store_;
+    std::int64_t shift_ = 0;
 };
 
 TEST_F(Stage001Run, FreshSaveClearsWithRankSAndPaysTheBonus) {
-    ProgramRun r = play("stage001_clear_fresh.txt", 2300);
+    ProgramRun r = playWithStory("stage001_clear_fresh.txt", 2300, story_script::kStage001DialogOpens, kReadThrough);
     expectCleanRun(r);
     EXPECT_NE(r.output.find("scene=Stage001"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("clear=1 kills=12"), std::string::npos) << r.output;
@@ -84,22 +124,26 @@ TEST_F(Stage001Run, FreshSaveClearsWithRankSAndPaysTheBonus) {
 }
 
 TEST_F(Stage001Run, ADeathAfterTheCheckpointContinuesThereAndStillClears) {
-    ProgramRun r = play("stage001_die_continue_clear.txt", 2600,
-                        "--watch GameManager.GameManager.currentDeathTimes,Player_root.PlayerController.isClear "
-                        "--watch-every 60");
+    ProgramRun r = playWithStory("stage001_die_continue_clear.txt", 2600, story_script::kStage001DialogOpens,
+                                 kReadOneAndSkip,
+                                 "--watch GameManager.GameManager.currentDeathTimes,Player_root.PlayerController.isClear "
+                                 "--watch-every 60");
     expectCleanRun(r);
     // Exactly one death is counted before the clear, and the clear sets the count back to 0.
     EXPECT_NE(r.output.find("currentDeathTimes=1 Player_root.PlayerController.isClear=true"), std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("currentDeathTimes=2"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("frame=2600 GameManager.GameManager.currentDeathTimes=0"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("frame=" + std::to_string(2600 + shift_) + " GameManager.GameManager.currentDeathTimes=0"),
+              std::string::npos)
+        << r.output;
     ASSERT_TRUE(store_.hasKey("PlayerCoins")) << "nothing was saved";
     expectFirstClearRecorded(45.0f);
     EXPECT_EQ(store_.getInt("PlayerCoins"), 190);
 }
 
 TEST_F(Stage001Run, FromTheLogoPageThroughStage001ToAFirstUpgrade) {
-    ProgramRun r = play("logo_to_upgrade.txt", 2700);
+    ProgramRun r = playWithStory("logo_to_upgrade.txt", 2700, kLogoToStage001 + story_script::kStage001DialogOpens,
+                                 kReadOneAndSkip);
     expectCleanRun(r);
     EXPECT_NE(r.output.find("scene=UpgradePage"), std::string::npos) << r.output;
     ASSERT_TRUE(store_.hasKey("PlayerCoins")) << "nothing was saved";
@@ -109,6 +153,25 @@ TEST_F(Stage001Run, FromTheLogoPageThroughStage001ToAFirstUpgrade) {
     EXPECT_EQ(store_.getInt("PlayerCoins"), 140);
     EXPECT_EQ(store_.getInt("PlayerMaxHPLV"), 1);
     EXPECT_EQ(store_.getInt("PlayerATKLV"), 0);
+}
+
+TEST_F(Stage001Run, WithStoryDialogsOffTheScriptsRunAsWrittenAndClear) {
+    storyDialogsOff();
+    ProgramRun r = play("stage001_clear_fresh.txt", 2300);
+    expectCleanRun(r);
+    EXPECT_NE(r.output.find("clear=1 kills=12"), std::string::npos) << r.output;
+    expectFirstClearRecorded(45.0f);
+    EXPECT_EQ(store_.getInt("PlayerCoins"), 190);
+    EXPECT_EQ(store_.getInt("GameSetting_ShowStoryDialog", 1), 0);
+}
+
+TEST_F(Stage001Run, WithStoryDialogsOffADeathStillContinuesAndClears) {
+    storyDialogsOff();
+    ProgramRun r = play("stage001_die_continue_clear.txt", 2600, "--watch GameManager.GameManager.currentDeathTimes --watch-every 60");
+    expectCleanRun(r);
+    EXPECT_NE(r.output.find("frame=2600 GameManager.GameManager.currentDeathTimes=0"), std::string::npos) << r.output;
+    expectFirstClearRecorded(45.0f);
+    EXPECT_EQ(store_.getInt("PlayerCoins"), 190);
 }
 
 }  // namespace

@@ -83,6 +83,14 @@ try {
   await shot('03-select');
   await tap('Stage1');
   await waitScene('Stage001', 20);
+  // A fresh save shows the opening story dialog: a tap shows its first line whole, then skip.
+  await waitFor('the story dialog', async () => (await call('burst_web_rect', 'ButtonSkip')) !== '', 20);
+  await pause(400);
+  await shot('03b-story');
+  await tap('TapArea');
+  await pause(200);
+  await tap('ButtonSkip');
+  await waitFor('the story dialog to close', async () => (await call('burst_web_rect', 'ButtonSkip')) === '', 20);
   const xOf = async () => Number(((await call('burst_web_position', 'Player_root')) || 'NaN').split(' ')[0]);
   const startX = await xOf();
 

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/enemies/enemy001.hpp"
+#include "game/state/game_manager.hpp"
 #include "bot.hpp"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
     engine::setScreenSize(1280, 720);
     engine::World world;
     if (!app::prepareWorld(world, o)) return 2;
+    // Scripts are recorded with story dialogs off; tests/e2e/story_script.hpp adds the taps of
+    // the opening dialog for runs with them on.
+    if (engine::GameObject* state = world.find("GameManager")) {
+        if (auto* gm = state->getComponent<game::GameManager>()) gm->ShowStoryDialog = 0;
+    }
     auto& input = world.ensureSubsystem<engine::InputSystem>();
     if (!script.empty() && script.rfind("bot", 0) != 0 && script != "plan") {
         engine::InputScript s; std::vector<std::string> errs;

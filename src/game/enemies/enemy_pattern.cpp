@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/component_type.hpp"
+#include "engine/physics/physics2d.hpp"
 #include "game/player/damage_value.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/scene_fault.hpp"
@@ -88,6 +90,44 @@ void EnemyPattern::creditKill(const engine::Component& who, const engine::Object
     if (!pc) return;
     if (pc->KillMonsters < INT32_MAX) pc->KillMonsters += 1;
     credited = true;
+}
+
+engine::Rigidbody2D* EnemyPattern::bodyOf(const engine::Component& who, const char* step) {
+    auto* rb = who.gameObject().getComponent<engine::Rigidbody2D>();
+    if (!rb) fault(who, step, "the enemy's object has no Rigidbody2D");
+    return rb;
+}
+
+bool EnemyPattern::groundBelow(const engine::Component& who, const engine::ObjectRef& groundCheck, float distance,
+                               float floorDistance, unsigned groundLayer, unsigned boxLayer, bool& grounded) {
+    engine::GameObject* check = groundCheck.get();
+    if (!check) {
+        // Without its test point it cannot find ground: it stays put rather than leap from the air.
+        fault(who, "LandingCheck", "the reference \"groundCheck\" is missing");
+        grounded = false;
+        return false;
+    }
+    engine::World& w = who.world();
+    const engine::Vec2 g = check->transform().position().xy();
+    const engine::Vec2 down{0, -distance};
+    const engine::Vec2 right{g.x + floorDistance, g.y};
+    const engine::Vec2 left{g.x - floorDistance, g.y};
+    // Ground under either line, or else a box under either: one cast per line against both
+    // masks gives the same answer with half the casts.
+    const unsigned either = groundLayer | boxLayer;
+    grounded = engine::Physics2D::lineCast(w, right, right + down, either) ||
+               engine::Physics2D::lineCast(w, left, left + down, either);
+    return true;
+}
+
+void EnemyPattern::setAnimatorBool(const engine::Component& who, const engine::ComponentRefBase& animator,
+                                   const char* parameter, bool value, const char* step) {
+    auto* a = dynamic_cast<engine::Animator*>(animator.getBase());
+    if (!a) {
+        fault(who, step, "EnemyAnimator names no Animator");
+        return;
+    }
+    a->setBool(parameter, value);
 }
 
 }  // namespace game

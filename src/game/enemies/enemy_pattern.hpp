@@ -35,6 +35,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace game {
@@ -94,6 +95,16 @@ struct EnemyPattern {
     // Adds one to the player's KillMonsters unless `credited`, then sets `credited`.
     static void creditKill(const engine::Component& who, const engine::ObjectRef& player, bool& credited,
                            const char* step);
+    // The Rigidbody2D on the enemy's own object, or null after reporting the fault once.
+    static engine::Rigidbody2D* bodyOf(const engine::Component& who, const char* step);
+    // The hoppers' ground test: two lines straight down by `distance` from `FloorDistance` to
+    // each side of `groundCheck`; ground or a box under either line counts. False, after
+    // reporting once, when `groundCheck` is missing (then `grounded` is false).
+    static bool groundBelow(const engine::Component& who, const engine::ObjectRef& groundCheck, float distance,
+                            float floorDistance, unsigned groundLayer, unsigned boxLayer, bool& grounded);
+    // Sets an animator boolean; reports once when the animator reference is missing.
+    static void setAnimatorBool(const engine::Component& who, const engine::ComponentRefBase& animator,
+                                const char* parameter, bool value, const char* step);
 
     // --- steps on an enemy class
 
@@ -131,11 +142,25 @@ struct EnemyPattern {
     // Uses: Player, DistanceX, FindDistance, FindPlayer.
     template <class E>
     static bool notice(E& e) {
+        return noticeInto(e, e.DistanceX);
+    }
+
+    // The per-frame notice for a kind that does not keep DistanceX: the same measure, kept in
+    // the caller's `distanceX`. Uses: Player, FindDistance, FindPlayer.
+    template <class E>
+    static bool noticeInto(E& e, float& distanceX) {
+        if (!measureDistanceX(e, distanceX)) return false;
+        e.FindPlayer = distanceX <= e.FindDistance;
+        return distanceX <= e.FindDistance;
+    }
+
+    // |player x - enemy x| into `distanceX`; false without a player (nothing is measured).
+    template <class E>
+    static bool measureDistanceX(E& e, float& distanceX) {
         engine::Vec3 p;
         if (!playerPosition(e, e.Player, "notice", p)) return false;
-        e.DistanceX = std::fabs(p.x - e.transform().position().x);
-        e.FindPlayer = e.DistanceX <= e.FindDistance;
-        return e.DistanceX <= e.FindDistance;
+        distanceX = std::fabs(p.x - e.transform().position().x);
+        return true;
     }
 
     // The chase along x: face the player by mirroring and step toward it by Speed. The two
@@ -158,6 +183,38 @@ struct EnemyPattern {
         }
     }
 
+    // The hoppers' ground test (LandingCheck): sets `grounded` from the two lines below
+    // groundCheck and hands it to the animator boolean "grounded".
+    // Uses: groundCheck, distance, FloorDistance, groundLayer, BoxLayer, grounded, EnemyAnimator.
+    template <class E>
+    static void landingCheck(E& e) {
+        groundBelow(e, e.groundCheck, e.distance, e.FloorDistance, e.groundLayer, e.BoxLayer, e.grounded);
+        setAnimatorBool(e, e.EnemyAnimator, "grounded", e.grounded, "LandingCheck");
+    }
+
+    // The hoppers' chase (MoveToPlayer): the jump timer runs while the player is noticed; once
+    // it has run out, the first frame on the ground leaps toward the player at (Speed, 3 Speed)
+    // and turns to face it. Level with the player the timer restarts without a leap.
+    // Uses: JumpTimer, JumpTime, grounded, Speed, Player and the body on the enemy's object.
+    template <class E>
+    static void hopToward(E& e) {
+        landingCheck(e);
+        e.JumpTimer -= e.world().time().deltaTime;
+        if (e.JumpTimer > 0 || !e.grounded) return;
+        engine::Vec3 p;
+        if (!playerPosition(e, e.Player, "MoveToPlayer", p)) return;
+        engine::Transform& t = e.transform();
+        if (t.position().x < p.x) {
+            if (engine::Rigidbody2D* rb = bodyOf(e, "MoveToPlayer")) rb->setVelocity({e.Speed, 3 * e.Speed});
+            t.setLocalScale({-1, 1, 1});
+        }
+        if (t.position().x > p.x) {
+            if (engine::Rigidbody2D* rb = bodyOf(e, "MoveToPlayer")) rb->setVelocity({-e.Speed, 3 * e.Speed});
+            t.setLocalScale({1, 1, 1});
+        }
+        e.JumpTimer = e.JumpTime;
+    }
+
     // Contact rule "Bullet": refresh BulletDamage from the player, flash, knock-back away from
     // the player (the player on the left or level pushes right), then subtract the damage.
     // Uses: Player, BulletDamage, HP; with kFlash: isHit, HitEffectTimer, EnemyRenderer;
@@ -170,7 +227,7 @@ struct EnemyPattern {
         e.HP -= e.BulletDamage;
     }
 
-    // Contact rule "Trap" / "Water": no flash, no knock-back. Uses: HP.
+    // Contact rule "Trap" / "Water" (and whatever else a kind counts as a hazard): no flash, no knock-back. Uses: HP.
     template <class E>
     static void hazardHit(E& e, float damage) {
         e.HP -= damage;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/silent_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -112,6 +114,14 @@ protected:
             if (o->name() == name && !o->isDestroyed()) ++n;
         }
         return n;
+    }
+
+    // Times the clip was started as a source's own sound (an effect's sound as it appears, an
+    // animation event's play).
+    int plays(const std::string& clip) {
+        auto* audio = w.subsystem<engine::AudioSystem>();
+        engine::SilentAudioBackend* silent = audio ? audio->silent() : nullptr;
+        return silent ? static_cast<int>(silent->recordsOf(engine::AudioEventKind::Play, clip).size()) : 0;
     }
 
     static float flashAlpha(const engine::GameObject& enemy) {

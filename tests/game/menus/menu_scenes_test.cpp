@@ -32,6 +32,16 @@ void click(TestWorld& w, const std::string& name) {
     engine::invokeBindings(b->onClick, *b, "onClick");
 }
 
+// A finger's tap: refused by a button that takes no input (covered by a dialog, say).
+void tap(TestWorld& w, const std::string& name) {
+    engine::GameObject* go = w.find(name);
+    ASSERT_NE(go, nullptr) << name;
+    auto* b = go->getComponent<engine::Button>();
+    ASSERT_NE(b, nullptr) << name;
+    b->press(engine::holder::script, {});
+    b->release(engine::holder::script, true);
+}
+
 std::vector<std::string> errors(const engine::LogCapture& log) {
     std::vector<std::string> out;
     for (const auto& e : log.entries()) {
@@ -222,7 +232,13 @@ TEST_F(MenuTest, TheEndSceneLeadsBackToTheTitle) {
     TestWorld w;
     ASSERT_TRUE(w.loadSceneNow("EndScene"));
     w.stepSeconds(1);
-    click(w, "TitleButton");
+    // The closing story dialog is open over the scene: the title button does not act through it.
+    tap(w, "TitleButton");
+    w.stepSeconds(0.5f);
+    EXPECT_EQ(w.activeSceneName(), "EndScene");
+    tap(w, "ButtonSkip");
+    w.step();
+    tap(w, "TitleButton");
     w.stepSeconds(0.5f);
     EXPECT_EQ(w.activeSceneName(), "StartMenu");
     TestWorld back;
@@ -231,4 +247,13 @@ TEST_F(MenuTest, TheEndSceneLeadsBackToTheTitle) {
     menus_test::pressBack();
     back.step();
     EXPECT_EQ(back.activeSceneName(), "StartMenu");
+    // The back key while the closing dialog stands the game still: the title menu runs.
+    TestWorld during;
+    ASSERT_TRUE(during.loadSceneNow("EndScene"));
+    during.stepSeconds(1);
+    ASSERT_EQ(during.time().timeScale, 0.0f);
+    menus_test::pressBack();
+    during.step();
+    EXPECT_EQ(during.activeSceneName(), "StartMenu");
+    EXPECT_EQ(during.time().timeScale, 1.0f);
 }
