@@ -11,6 +11,23 @@ std::string stageSceneName(std::int32_t stageID) {
     return (stageID <= 9 ? "Stage00" : "Stage0") + std::to_string(stageID);
 }
 
+bool isKnownSceneName(const std::string& name) {
+    static const char* const kMenus[] = {"LogoPage", "StartMenu", "SelectStage", "UpgradePage", "EndScene"};
+    for (const char* m : kMenus) {
+        if (name == m) return true;
+    }
+    for (std::int32_t id = 1; id <= 24; ++id) {
+        if (name == stageSceneName(id)) return true;
+    }
+    // Anything else must be a plain name (never a path) with a scene file.
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!plain) return false;
+    }
+    return engine::World::sceneExists(name);
+}
+
 std::string sceneAfterStage(std::int32_t stageID) {
     if (stageID >= 24) return "EndScene";
     // stageID < 24 here, so the sum cannot overflow.

@@ -16,6 +16,9 @@ namespace game {
 
 // "Stage00" + n for stages up to 9, "Stage0" + n from 10 on (stage 7: "Stage007", 12: "Stage012").
 std::string stageSceneName(std::int32_t stageID);
+// True for the scene names above, whether or not the scene is built yet, and for any other
+// plain name (letters, digits, '_'; never a path) that has a scene file (showcase scenes).
+bool isKnownSceneName(const std::string& name);
 // Where the next-stage button leads after stage `stageID`: the next stage, or "EndScene" after 24.
 std::string sceneAfterStage(std::int32_t stageID);
 
