@@ -14,6 +14,7 @@
 // The header gives the format version (1) and, optionally, the scene the run starts in and the
 // seed of its random source. Frame 1 is the first frame of the run. Object names run to the
 // end of the line and may hold blanks; the first active object with that name is meant.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct InputScript {
     std::uint64_t seed = 0;
     std::vector<InputScriptLine> lines;  // by frame; lines of one frame in file order
 };
+
+// Longest script read: hours of recorded play are a few megabytes; an endless or huge file
+// (a device, a runaway pipe) is refused instead of filling memory.
+inline constexpr std::size_t kMaxInputScriptBytes = std::size_t{32} << 20;
 
 // Appends "PATH:LINE: what" for each malformed line; returns true when there were none.
 bool parseInputScript(const std::string& path, const std::string& text, InputScript& out,
