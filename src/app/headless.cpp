@@ -117,7 +117,11 @@ int runHeadless(const Options& options) {
             std::printf("frame=%lld %s\n", f, watchLine(world, o.watch).c_str());
         }
     }
-    input.stopRecording();
+    if (!input.stopRecording()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "burstrunner: the recording is incomplete: %s\n", input.recorder().error().c_str());
+        return 1;
+    }
     if (scripted && input.scriptLinesLeft() > 0) {
         std::fprintf(stderr, "burstrunner: %s: %zu line%s after frame %lld not delivered\n", o.inputScript.c_str(),
                      input.scriptLinesLeft(), input.scriptLinesLeft() == 1 ? "" : "s", static_cast<long long>(o.frames));
