@@ -1,0 +1,76 @@
+// Each boss arena won headless by the real program from the save a player would have by that
+// boss (the upgrades the economy pays for by then), driven by the input script beside this
+// file (found with tools/boss_scripts/boss_script_search.py, whose loadouts match these).
+// The outcome is read from the summary line and the save file the clear wrote.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/store/save_store.hpp"
+#include "engine/store_test_files.hpp"
+#include "program_run.hpp"
+
+namespace {
+
+struct ArenaCase {
+    int arena;
+    int stage;  // the boss stage the arena stands for
+    long frames;
+    std::vector<std::pair<const char*, int>> loadout;
+};
+
+std::string arenaName(int n) {
+    std::string s = std::to_string(n);
+    return "BossArena" + std::string(3 - s.size(), '0') + s;
+}
+
+class BossArenaRun : public ::testing::TestWithParam<ArenaCase> {
+protected:
+    void writeSave(const ArenaCase& c) {
+        engine::SaveStore save;
+        ASSERT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
+        for (const auto& [key, value] : c.loadout) save.setInt(key, value);
+        save.setInt("GameSetting_Language", 0);
+        ASSERT_TRUE(save.flush());
+        save.close();
+    }
+    store_test::TempDir dir_;
+};
+
+TEST_P(BossArenaRun, TheScriptWinsTheFightAndTheClearIsRecordedOnce) {
+    const ArenaCase& c = GetParam();
+    writeSave(c);
+    const std::string name = arenaName(c.arena);
+    const e2e::ProgramRun r =
+        e2e::runProgram("--headless --frames " + std::to_string(c.frames) + " --input " +
+                        e2e::script("boss_arena" + name.substr(9) + "_win.txt") + " --save-dir " + dir_.path());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+    EXPECT_NE(r.output.find("scene=" + name), std::string::npos) << r.output;
+    // The run goes on well past the defeat: the boss counts once and alone.
+    EXPECT_NE(r.output.find("clear=1 kills=1 "), std::string::npos) << r.output;
+
+    engine::SaveStore store;
+    ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+    const std::string slot = std::to_string(c.stage);
+    EXPECT_NE(store.getString("playerStageRankRecord_" + slot), "") << "the clear was not recorded";
+    EXPECT_GT(store.getFloat("playerStageTimeRecord_" + slot), 0.0f);
+    EXPECT_EQ(store.getInt("playerUnlockID"), c.stage + 1);
+    EXPECT_GT(store.getInt("PlayerCoins"), 0);
+}
+
+// The loadouts: what ranking "A" in every earlier stage buys (S = 150 + 40 x stage, A about
+// 70 % of it), spent the way a player would, skills first.
+INSTANTIATE_TEST_SUITE_P(
+    Arenas, BossArenaRun,
+    ::testing::Values(
+        ArenaCase{1, 3, 4200,
+                  {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}, {"playerUnlockID", 3}}},
+        ArenaCase{2, 6, 7800,
+                  {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 2}, {"PlayerHurtTimeLV", 1}, {"PlayerSpeedLV", 1},
+                   {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}, {"playerUnlockID", 6}}}),
+    [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
+
+}  // namespace

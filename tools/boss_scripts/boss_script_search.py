@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Finds an input script that wins a boss arena headless, by a greedy search over dodges.
+
+The runner walks to a standing point, holds shoot and stands there; whenever the run shows the
+player losing HP, the search tries each dodge (a jump, a double jump, a step either way) at
+each of a range of frames before that hit and keeps the one that delays the next hit longest.
+It stops when the boss falls (the summary reports clear=1) or no dodge helps.
+
+  python3 tools/boss_scripts/boss_script_search.py ARENA OUT.txt [FRAMES]
+
+ARENA is 1 to 4; LOADOUTS (upgrade levels, the save a player would have by then) must stay
+the same as tests/e2e/boss_arena_e2e_test.cpp's table. Re-run after changing a boss or the player.
+"""
+import os, re, sqlite3, subprocess, sys, tempfile
+
+EXE = os.environ.get('BURST_EXE', os.path.join(os.path.dirname(__file__), '..', '..', 'build', 'release', 'burstrunner'))
+
+LOADOUTS = {
+    1: {"PlayerMaxHPLV": 1, "PlayerDoubleJumpSkillLV": 1, "playerUnlockID": 3},
+    2: {"PlayerMaxHPLV": 2, "PlayerATKLV": 2, "PlayerHurtTimeLV": 1, "PlayerSpeedLV": 1,
+        "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1, "playerUnlockID": 6},
+    3: {"PlayerMaxHPLV": 3, "PlayerATKLV": 4, "PlayerHurtTimeLV": 2, "PlayerInvincibleTimeLV": 1,
+        "PlayerSpeedLV": 2, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerEnergyBurstSkillLV": 1, "playerUnlockID": 9},
+    4: {"PlayerMaxHPLV": 5, "PlayerATKLV": 6, "PlayerHurtTimeLV": 2, "PlayerInvincibleTimeLV": 1,
+        "PlayerSpeedLV": 2, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 1,
+        "playerUnlockID": 12},
+}
+
+# Where the runner stands: frames of holding a direction from the end of the start countdown.
+PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
+         3: {"run": 140, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
+
+START = 185  # the start countdown is over
+DODGES = {
+    "jump": lambda f: [(f, "click", "ButtonJump")],
+    "double": lambda f: [(f, "click", "ButtonJump"), (f + 14, "click", "ButtonJump")],
+    "left": lambda f: [(f, "down", "ButtonLeft"), (f + 12, "up", "ButtonLeft")],
+    "right": lambda f: [(f, "down", "ButtonRight"), (f + 12, "up", "ButtonRight")],
+}
+
+
+def write_save(folder, loadout):
+    db = sqlite3.connect(os.path.join(folder, "save.db"))
+    db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
+    for k, v in loadout.items():
+        db.execute("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", (k, int(v)))
+    db.commit()
+    db.close()
+
+
+def script_text(arena, events):
+    lines = ["burstrunner-input 1 scene=BossArena%03d seed=1" % arena]
+    for f, kind, button in sorted(events, key=lambda e: (e[0], e[1] != "up")):
+        lines.append("%d %s %s" % (f, kind, button))
+    return "\n".join(lines) + "\n"
+
+
+# Arena 4's blizzard pushes the player right for 3.4 s of every 16 s loop of the fight (from
+# 9.1 s after discovery): the runner walks left into it for 0.3 s of every second it blows.
+BLIZZARD = {4: {"discovery": None, "loop": 16.0, "start": 9.1, "end": 12.5}}
+
+
+def discovery_frame(arena, save_dir, events):
+    write_save(save_dir, LOADOUTS[arena])
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write(script_text(arena, events))
+        path = f.name
+    out = subprocess.run([EXE, "--headless", "--frames", "900", "--input", path, "--save-dir", save_dir,
+                          "--watch", "Boss.Boss%03d.FindPlayer" % arena, "--watch-every", "1"],
+                         capture_output=True, text=True).stdout
+    os.unlink(path)
+    m = re.search(r"frame=(\d+) \S+FindPlayer=true", out)
+    return int(m.group(1)) if m else None
+
+
+def base_events(arena, save_dir=None, frames=0):
+    plan = PLANS[arena]
+    button = "Button" + plan["dir"]
+    ev = [(START, "down", "ButtonShoot"), (START, "down", button), (START + plan["run"], "up", button)]
+    wind = BLIZZARD.get(arena)
+    if wind and save_dir:
+        f0 = discovery_frame(arena, save_dir, ev)
+        k = 0
+        while f0 is not None:
+            t = wind["start"]
+            while t < wind["end"]:
+                f = f0 + int((k * wind["loop"] + t) * 60)
+                if f > frames:
+                    return ev
+                ev += [(f, "down", "ButtonLeft"), (f + 18, "up", "ButtonLeft")]
+                t += 1.0
+            k += 1
+    return ev
+
+
+def run(arena, events, frames, save_dir, after=0):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write(script_text(arena, events))
+        path = f.name
+    out = subprocess.run([EXE, "--headless", "--frames", str(frames), "--input", path, "--save-dir", save_dir,
+                          "--watch", "Player_root.PlayerController.HP,Player_root.PlayerController.isDead",
+                          "--watch-every", "1"], capture_output=True, text=True).stdout
+    os.unlink(path)
+    hp = {}
+    for m in re.finditer(r"frame=(\d+) Player_root.PlayerController.HP=([-\d.e+]+)", out):
+        hp[int(m.group(1))] = float(m.group(2))
+    cleared = re.search(r"clear=1", out) is not None
+    first_hit = None
+    last = None
+    for fr in sorted(hp):
+        if last is not None and hp[fr] < last and fr > after:
+            first_hit = fr
+            break
+        last = hp[fr]
+    return cleared, first_hit, out
+
+
+def search(arena, frames):
+    save_dir = tempfile.mkdtemp()
+    events = base_events(arena, save_dir, frames)
+    fixed_until = 0
+    for _ in range(200):
+        write_save(save_dir, LOADOUTS[arena])
+        cleared, hit, out = run(arena, events, frames, save_dir, fixed_until)
+        if cleared and (hit is None or hit > frames - 1):
+            return events, True
+        if hit is None:
+            return events, cleared
+        best = None
+        for name, make in DODGES.items():
+            for d in range(4, 60, 4):
+                f = hit - d
+                if f <= max(fixed_until, START + PLANS[arena]["run"] + 2):
+                    continue
+                trial = events + make(f)
+                write_save(save_dir, LOADOUTS[arena])
+                c, h, _ = run(arena, trial, frames, save_dir, fixed_until)
+                score = frames + 1 if h is None else h
+                if best is None or score > best[0]:
+                    best = (score, trial, f)
+        if best is None or best[0] <= hit:
+            # Nothing avoids this hit: take it and go on from there.
+            fixed_until = hit
+            sys.stderr.write("hit at %d cannot be dodged\n" % hit)
+            continue
+        events = best[1]
+        fixed_until = best[2]
+        sys.stderr.write("dodged the hit at %d (next %d)\n" % (hit, best[0]))
+    return events, False
+
+
+if __name__ == "__main__":
+    arena = int(sys.argv[1])
+    frames = int(sys.argv[3]) if len(sys.argv) > 3 else 6000
+    events, ok = search(arena, frames)
+    with open(sys.argv[2], "w") as f:
+        f.write(script_text(arena, events))
+    print("cleared" if ok else "not cleared")
