@@ -65,7 +65,10 @@ TEST_P(ForestRoute, TheRouteClearsTheStageAndTheClearIsRecorded) {
 // The loadouts: what ranking "A" in every earlier stage buys, skills first.
 INSTANTIATE_TEST_SUITE_P(
     Forest, ForestRoute,
-    ::testing::Values(RouteCase{4, 3700, 12, {{"PlayerMaxHPLV", 1}, {"PlayerATKLV", 1}, {"PlayerDoubleJumpSkillLV", 1}}}),
+    ::testing::Values(RouteCase{4, 3700, 12, {{"PlayerMaxHPLV", 1}, {"PlayerATKLV", 1}, {"PlayerDoubleJumpSkillLV", 1}}},
+                      RouteCase{5, 3000, 12,
+                                {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 1}, {"PlayerHurtTimeLV", 1},
+                                 {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}}}),
     [](const ::testing::TestParamInfo<RouteCase>& i) { return stageName(i.param.stage); });
 
 }  // namespace

@@ -46,6 +46,17 @@ PLANS = {
             ("when", near(1.3, 5.7, 2, 1.35, 0.05, heading=False), ["go", "jump"]),
             ("x", 207.8, ["stop"]),
             ("when", near(1.3, 5.7, 2, 5.6, 0.05), ["go"]),
-        ]}
-
+        ]},
+    5: {"loadout": {"PlayerMaxHPLV": 2, "PlayerATKLV": 1, "PlayerHurtTimeLV": 1, "PlayerDoubleJumpSkillLV": 1,
+                    "PlayerSprintSkillLV": 1, "playerUnlockID": 5},
+        "frames": 3000,
+        "plan": [
+            ("x", 63.0, ["stop"], "ground"),                          # on the first ledge: meet the hopper
+            ("after", 70, ["go"]),
+            ("x", 162.5, ["stop"]),                                   # the ride off the high ledge
+            ("when", near(165.5, 178.5, 2.5, 165.6, 0.1, heading=True), ["go"]),
+            ("x", 166.0, ["stop"]),
+            ("when", near(165.5, 178.5, 2.5, 178.3, 0.1), ["go"]),
+            ("x", 194.8, ["jump"], "ground"),                         # up onto the floors over the spikes
+        ]},
 }
