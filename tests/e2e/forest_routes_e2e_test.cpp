@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RouteCase{4, 3700, 12, {{"PlayerMaxHPLV", 1}, {"PlayerATKLV", 1}, {"PlayerDoubleJumpSkillLV", 1}}},
                       RouteCase{5, 3000, 12,
                                 {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 1}, {"PlayerHurtTimeLV", 1},
+                                 {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}}},
+                      // Stage 6 ends when the forest warden falls: its six enemies and the boss.
+                      RouteCase{6, 6000, 7,
+                                {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 2}, {"PlayerHurtTimeLV", 1}, {"PlayerSpeedLV", 1},
                                  {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}}}),
     [](const ::testing::TestParamInfo<RouteCase>& i) { return stageName(i.param.stage); });
 

@@ -59,4 +59,17 @@ PLANS = {
             ("when", near(165.5, 178.5, 2.5, 178.3, 0.1), ["go"]),
             ("x", 194.8, ["jump"], "ground"),                         # up onto the floors over the spikes
         ]},
+    6: {"loadout": {"PlayerMaxHPLV": 2, "PlayerATKLV": 2, "PlayerHurtTimeLV": 1, "PlayerSpeedLV": 1,
+                    "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1, "playerUnlockID": 6},
+        "frames": 6000,
+        "plan": [
+            ("x", -87.5, ["stop"]),                                   # the platform ride
+            ("when", near(-84.5, -79.5, 2.5, -84.4, 0.1, heading=True), ["go"]),
+            ("x", -84.8, ["stop"]),
+            ("when", near(-84.5, -79.5, 2.5, -79.7, 0.1), ["go"]),
+            ("x", -38.6, ["stop"], "ground"),                         # on the ledge: meet the hopper
+            ("after", 70, ["go"]),
+            ("x", -6.0, ["stop"]),                                    # where BossArena002 starts
+            ("script", "tests/e2e/boss_arena002_win.txt", 40),        # and its fight
+        ]},
 }

@@ -75,6 +75,15 @@ def build(scene, plan, loadout, frames):
         kind = step[0]
         if kind == "after":
             f = cursor + step[1]
+        elif kind == "script":  # ("script", FILE, wait): FILE's presses, its frame 185 put `wait` from now
+            f = cursor + step[2]
+            with open(os.path.join(ROOT, step[1])) as src:
+                for line in src.read().splitlines()[1:]:
+                    g, k, b = line.split()
+                    if (k, b) != ("down", "ButtonShoot"):
+                        events.append((int(g) - START + f, k, b))
+            cursor = f
+            continue
         elif kind == "when":  # ("when", test(frame), presses): the first frame from now the test passes
             f = next(g for g in range(cursor + 1, frames + 1) if step[1](g))
         else:  # ("x", X, presses[, "ground"]) or ("xl", X, ...) for x at or left of X
