@@ -31,6 +31,8 @@ PLANS = {
             ("x", 35.2, ["stop"]),
             ("when", near(35.5, 42.5, 2.5, 42.4, 0.1), ["go"]),
             ("x", 62.5, ["jump"], "ground"),                          # the step up
+            ("x", 64.5, ["stop"], "ground"),                          # and shoot the chaser on it
+            ("after", 60, ["go"]),
             ("x", 82.5, ["stop"]),                                    # the first water
             ("when", near(85.5, 94.5, 2.5, 85.6, 0.1, heading=True), ["go"]),
             ("x", 85.2, ["stop"]),

@@ -105,6 +105,10 @@ def build(scene, plan, loadout, frames):
                 events.append((f, k, b))
         cursor = f
     text, rows = trace(scene, events, loadout, frames)
+    # Presses after the clear do nothing: a route ends with the clear.
+    clear = next((f for f in sorted(rows) if rows[f]["clear"]), None)
+    if clear is not None:
+        text, rows = trace(scene, [e for e in events if e[0] <= clear], loadout, frames)
     return text, rows
 
 

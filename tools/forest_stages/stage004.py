@@ -19,7 +19,7 @@ m.ground(286, 290, 12)
 enemies = [
     {"name": "Shooter01", "template": "Enemy003", "position": [22, 0]},
     {"name": "Enemy01", "template": "Enemy001", "position": [55, 0]},
-    {"name": "Enemy02", "template": "Enemy001", "position": [69, 1]},
+    {"name": "Enemy02", "template": "Enemy001", "position": [72, 1]},
     {"name": "Shooter02", "template": "Enemy003", "position": [78, 1]},
     {"name": "Enemy03", "template": "Enemy001", "position": [110, 1]},
     {"name": "Enemy04", "template": "Enemy001", "position": [115, 1]},
