@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/input/input_script.hpp"
 #include "engine/store/save_store.hpp"
 #include "engine/store_test_files.hpp"
 #include "story_script.hpp"
@@ -56,6 +60,41 @@ std::vector<std::string> errorLines(const std::string& output) {
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
         if (line.find("[error]") != std::string::npos) out.push_back(line);
+    }
+    return out;
+}
+
+// Fingers a script keeps down, as a phone player's hands would: at the busiest moment in all
+// and on each thumb's side (a click is a finger that touches and lifts within its frame).
+struct FingerCount {
+    int most = 0;
+    std::map<std::string, int> mostOnSide;
+    std::set<std::string> buttons;
+};
+
+FingerCount countFingers(const engine::InputScript& s, const std::map<std::string, std::string>& sideOf) {
+    FingerCount out;
+    std::set<std::string> held;
+    auto busiest = [&](const std::string& extra) {
+        std::map<std::string, int> perSide;
+        int all = 0;
+        for (const auto& name : held) ++perSide[sideOf.count(name) ? sideOf.at(name) : "?"], ++all;
+        if (!extra.empty()) ++perSide[sideOf.count(extra) ? sideOf.at(extra) : "?"], ++all;
+        out.most = std::max(out.most, all);
+        for (const auto& [side, n] : perSide) out.mostOnSide[side] = std::max(out.mostOnSide[side], n);
+    };
+    for (const auto& line : s.lines) {
+        const std::string& name = line.event.object;
+        out.buttons.insert(name);
+        switch (line.event.kind) {
+            case engine::InputEvent::Kind::Down: held.insert(name); busiest(""); break;
+            case engine::InputEvent::Kind::Up: held.erase(name); break;
+            case engine::InputEvent::Kind::Click:
+                if (held.count(name)) held.erase(name);
+                else busiest(name);
+                break;
+            default: break;
+        }
     }
     return out;
 }
@@ -123,6 +162,32 @@ TEST_F(Stage001Run, FreshSaveClearsWithRankSAndPaysTheBonus) {
     EXPECT_EQ(store_.getInt("PlayerMaxHPLV"), 0);
 }
 
+TEST_F(Stage001Run, TwoThumbsClearTheStageWithNeverMoreThanTwoFingersDown) {
+    engine::InputScript s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::loadInputScript(script("stage001_two_thumbs.txt"), s, errors)) << errors.front();
+    // Left thumb: the move buttons; right thumb: shoot, jump and the seam between them.
+    const std::map<std::string, std::string> sideOf = {{"ButtonLeft", "left"}, {"ButtonRight", "left"},
+                                                       {"ButtonShoot", "right"}, {"ButtonJump", "right"},
+                                                       {"ButtonShootJump", "right"}};
+    const FingerCount fingers = countFingers(s, sideOf);
+    EXPECT_LE(fingers.most, 2);
+    EXPECT_EQ(fingers.mostOnSide.at("left"), 1);
+    EXPECT_EQ(fingers.mostOnSide.at("right"), 1);
+    EXPECT_EQ(fingers.mostOnSide.count("?"), 0u) << "the script presses something neither thumb rests on";
+    EXPECT_TRUE(fingers.buttons.count("ButtonShootJump")) << "jumps are made on the seam, shooting on";
+    EXPECT_FALSE(fingers.buttons.count("ButtonJump")) << "the jump button alone would need a third finger to shoot";
+
+    // Reading the opening dialog takes one finger at a time.
+    ProgramRun r = playWithStory("stage001_two_thumbs.txt", 2300, story_script::kStage001DialogOpens, kReadThrough);
+    expectCleanRun(r);
+    EXPECT_NE(r.output.find("clear=1 kills=12"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("HP=100/100"), std::string::npos) << r.output;
+    ASSERT_TRUE(store_.hasKey("PlayerCoins")) << "nothing was saved";
+    expectFirstClearRecorded(45.0f);
+    EXPECT_EQ(store_.getInt("PlayerCoins"), 190);
+}
+
 TEST_F(Stage001Run, ADeathAfterTheCheckpointContinuesThereAndStillClears) {
     ProgramRun r = playWithStory("stage001_die_continue_clear.txt", 2600, story_script::kStage001DialogOpens,
                                  kReadOneAndSkip,
@@ -142,7 +207,7 @@ TEST_F(Stage001Run, ADeathAfterTheCheckpointContinuesThereAndStillClears) {
 }
 
 TEST_F(Stage001Run, FromTheLogoPageThroughStage001ToAFirstUpgrade) {
-    ProgramRun r = playWithStory("logo_to_upgrade.txt", 2700, kLogoToStage001 + story_script::kStage001DialogOpens,
+    ProgramRun r = playWithStory("logo_to_upgrade.txt", 3000, kLogoToStage001 + story_script::kStage001DialogOpens,
                                  kReadOneAndSkip);
     expectCleanRun(r);
     EXPECT_NE(r.output.find("scene=UpgradePage"), std::string::npos) << r.output;

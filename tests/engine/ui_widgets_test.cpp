@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/silent_backend.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/input/platform_events.hpp"
 #include "engine/platform/screen.hpp"
@@ -211,4 +213,54 @@ TEST_F(UiWidgets, ADragOnTheScrollViewMovesItsPositionBetweenBeginAndEnd) {
     up(3, {103, 300});
     w.step();
     EXPECT_EQ(seenBy(w, "Probe").size(), 6u);
+}
+
+TEST_F(UiWidgets, SlidersAndTogglesTakeTouchesInTheirPaddingAndClicksTickTheNearestButtonSound) {
+    TestWorld w;
+    // A thin slider (x 460..1460, y 520..560) padded by 40, and a small toggle at (100, 980) padded
+    // by 30; the canvas ticks, the "Quiet" group under it does not.
+    w.load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"},
+          {"type": "AudioSource", "playOnAwake": false}, {"type": "ButtonSound", "clickSound": "sfx_button_click"}], "children": [
+        {"name": "Volume", "components": [
+          {"type": "RectTransform", "sizeDelta": [1000, 40]},
+          {"type": "Slider", "minValue": 0, "maxValue": 10, "value": 5, "hitPadding": 40,
+           "onValueChanged": [{"target": "Settings", "op": "ReadValue"}]}]},
+        {"name": "Story", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 100], "sizeDelta": [60, 60]},
+          {"type": "Toggle", "isOn": false, "hitPadding": 30}]},
+        {"name": "Quiet", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "ButtonSound"}], "children": [
+          {"name": "Fire", "components": [
+            {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "anchoredPosition": [-1000, 100], "sizeDelta": [100, 100]},
+            {"type": "Image"}, {"type": "Button", "onClick": [{"target": "Settings", "op": "Click"}]}]}]}]},
+      {"name": "Settings", "components": [{"type": "WidgetProbe", "watched": "Volume"}]}]})");
+    w.step();
+    auto ticks = [&] {
+        auto* silent = w.subsystem<engine::AudioSystem>()->silent();
+        return silent->recordsOf(engine::AudioEventKind::OneShot, "sfx_button_click").size();
+    };
+    down(1, {710, 585});  // 25 px below the track, inside the padding
+    up(1, {710, 585});
+    w.step();
+    EXPECT_EQ(seenBy(w, "Settings"), (Lines{"2.5"}));
+    down(1, {710, 605});  // past the padding: nothing
+    up(1, {710, 605});
+    w.step();
+    EXPECT_EQ(seenBy(w, "Settings").size(), 1u);
+
+    auto* story = w.find("Story")->getComponent<engine::Toggle>();
+    down(1, {145, 980});  // 15 px right of the picture
+    up(1, {145, 980});
+    w.step();
+    EXPECT_TRUE(story->isOn);
+    EXPECT_EQ(ticks(), 1u);
+    down(1, {140, 980});
+    up(1, {140, 980});
+    w.step();
+    EXPECT_FALSE(story->isOn);
+    EXPECT_EQ(ticks(), 2u);
+    down(2, {920, 980});  // the quiet group's button: its click is silent
+    up(2, {920, 980});
+    w.step();
+    EXPECT_EQ(seenBy(w, "Settings").back(), "click");
+    EXPECT_EQ(ticks(), 2u);
 }

@@ -1,7 +1,7 @@
 // Level tool: runs a scene headless with an input script, or the bot ("bot", "bot_die") or the
-// menu plan ("plan"), and prints the player's state. The bot writes what it pressed to
+// menu plan ("plan"), or the bot with two fingers only ("bot_thumbs"), and prints the player's state. The bot writes what it pressed to
 // /tmp/bot_record.txt: that is how the scripts in tests/e2e/ were made.
-// usage: stage_bot [SCENE or -] [SCRIPT or bot, bot_die, plan] [FRAMES] [EVERY]
+// usage: stage_bot [SCENE or -] [SCRIPT or bot, bot_die, bot_thumbs, plan] [FRAMES] [EVERY]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         if (!engine::loadInputScript(script, s, errs)) { for (auto& e : errs) fprintf(stderr, "%s\n", e.c_str()); return 2; }
         input.playScript(std::move(s));
     }
-    Bot bot; bool useBot = script == "bot" || script == "bot_die";
+    Bot bot; bool useBot = script == "bot" || script == "bot_die" || script == "bot_thumbs";
+    bot.thumbs = script == "bot_thumbs";
     if (script == "bot_die") { bot.dieFrom = 120; bot.dieTo = 130; }
     if (useBot) { std::string why; input.startRecording(world, "/tmp/bot_record.txt", 1, why); }
     else if (!script.empty()) {}

@@ -49,6 +49,17 @@ public:
     // Grows with every change of this transform (not of its parents): lets a system notice moves cheaply.
     unsigned version() const { return version_; }
 
+    // Drawing only: how far the last physics step itself moved this object (world units) and
+    // turned it (degrees), set by physics for bodies and zero for everything else. The renderer
+    // draws the object that much of the way back, less as the next step nears, so motion that
+    // physics makes in 50 Hz steps looks smooth at any frame rate (see engine/render/draw_pose).
+    Vec2 stepMotion() const { return stepMotion_; }
+    float stepTurnDegrees() const { return stepTurn_; }
+    void setStepMotion(Vec2 moved, float turnedDegrees) {
+        stepMotion_ = moved;
+        stepTurn_ = turnedDegrees;
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -59,6 +70,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     unsigned version_ = 0;
+    Vec2 stepMotion_{};
+    float stepTurn_ = 0;
 };
 
 }  // namespace engine

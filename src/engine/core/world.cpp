@@ -354,6 +354,7 @@ void World::fixedPhase() {
     }
     // A slow frame does not leave a backlog that makes the next ones slower.
     if (steps == kMaxFixedSteps && fixedAccumulator_ >= dt) fixedAccumulator_ = 0;
+    time_.fixedStepFraction = dt > 0 ? clampf(static_cast<float>(fixedAccumulator_ / dt), 0.0f, 1.0f) : 0.0f;
 }
 
 void World::runFrame(float unscaledDt) {

@@ -40,6 +40,9 @@ struct Time {
     double unscaledTime = 0;      // unscaled seconds since start-up
     double realtimeSinceStartup = 0;
     float fixedDeltaTime = 0.02f;
+    // Scaled time gathered towards the next physics step, as a share of a step (0 to 1): how far
+    // drawing is between the last step and the next.
+    float fixedStepFraction = 0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
 };

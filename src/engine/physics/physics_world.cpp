@@ -179,6 +179,7 @@ PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
 
 void PhysicsWorld::dropBody(PhysicsBody* b) {
     world_->DestroyBody(b->body);
+    b->owner->transform().setStepMotion({}, 0);
     auto& list = b->rigidbody ? rigidBodies_ : implicitBodies_;
     list[b->index] = list.back();
     list[b->index]->index = b->index;
@@ -571,13 +572,18 @@ int PhysicsWorld::substepsNeeded(float dt) const {
 
 void PhysicsWorld::pullBack() {
     for (PhysicsBody* b : rigidBodies_) {
-        if (b->body->GetType() == b2_staticBody) continue;
+        Transform& t = b->owner->transform();
+        if (b->body->GetType() == b2_staticBody) {
+            t.setStepMotion({}, 0);
+            continue;
+        }
         const b2Vec2 p = b->body->GetPosition();
         const float a = b->body->GetAngle();
         const bool moved = p.x != b->position.x || p.y != b->position.y;
         const bool turned = a != b->bodyAngle;
+        // The step's own move (code moves reached the body before it): drawing spreads it.
+        t.setStepMotion({p.x - b->position.x, p.y - b->position.y}, (a - b->bodyAngle) * kRadToDeg);
         if (!moved && !turned) continue;
-        Transform& t = b->owner->transform();
         if (moved) t.setPosition({p.x, p.y, t.position().z});
         if (turned) t.setRotation(Quat::fromZ(a * kRadToDeg));
         const b2Transform from(b2Vec2(b->position.x, b->position.y), b2Rot(b->bodyAngle));

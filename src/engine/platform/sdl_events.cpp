@@ -185,6 +185,7 @@ void SdlEventTranslator::translate(const SDL_Event& ev, PlatformEventQueue& out)
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             out.push(make(K::FocusLost));
             break;
         case SDL_APP_DIDENTERFOREGROUND:

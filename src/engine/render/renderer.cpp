@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/draw_pose.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/render/sdl_painter.hpp"
 #include "engine/render/sorting_layers.hpp"
@@ -57,6 +58,25 @@ Frame2 worldFrame(const Transform& tr) {
         t = nt;
     }
     return Frame2{m[0][0], m[1][0], m[0][1], m[1][1], t};
+}
+
+// The frame of `tr` as drawn: bodies between their last two physics steps (draw_pose.hpp).
+Frame2 drawnFrame(const Transform& tr, float stepFraction) {
+    Frame2 f = worldFrame(tr);
+    const DrawLag lag = drawLag(tr, stepFraction);
+    if (!lag.any) return f;
+    const Vec2 at = applyDrawLag(lag, {f.t.x, f.t.y});
+    f.t.x = at.x;
+    f.t.y = at.y;
+    if (lag.turnRadians != 0) {
+        const float c = std::cos(lag.turnRadians), s = std::sin(lag.turnRadians);
+        const Frame2 o = f;
+        f.xx = c * o.xx - s * o.xy;
+        f.xy = s * o.xx + c * o.xy;
+        f.yx = c * o.yx - s * o.yy;
+        f.yy = s * o.yx + c * o.yy;
+    }
+    return f;
 }
 
 std::uint8_t toByte(float v) {
@@ -243,7 +263,7 @@ void Renderer::collectSprites(World& world) {
             cache.layerName = s->sortingLayer;
             cache.layerIndex = sortingLayerIndex(s->sortingLayer);
         }
-        const Frame2 f = worldFrame(s->transform());
+        const Frame2 f = drawnFrame(s->transform(), world.time().fixedStepFraction);
         const float k = CameraView::depthScale(f.t.z) * ppu;
         if (k <= 0) {
             ++stats_.culled;
@@ -272,7 +292,7 @@ void Renderer::collectTexts(World& world) {
     const float ppu = view_.pixelsPerUnit();
     for (TextRenderer* t : reg->texts()) {
         if (t->text.empty() || t->gameObject().isDestroyed()) continue;
-        const Frame2 f = worldFrame(t->transform());
+        const Frame2 f = drawnFrame(t->transform(), world.time().fixedStepFraction);
         const float k = CameraView::depthScale(f.t.z) * ppu;
         if (k <= 0) continue;
         const float scaleY = std::sqrt(f.yx * f.yx + f.yy * f.yy);

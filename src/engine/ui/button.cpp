@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/ui/button_sound.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -35,7 +36,9 @@ void Button::release(HolderId who, bool click) {
     click = click && acceptsInput();
     reportInput(*this, click ? InputEvent::Kind::Click : InputEvent::Kind::Up);
     invokeBindings(onPointerUp, *this, "onPointerUp");
-    if (click) invokeBindings(onClick, *this, "onClick");
+    if (!click) return;
+    playClickSound(*this);
+    invokeBindings(onClick, *this, "onClick");
 }
 
 Color Button::stateTint() const {

@@ -13,6 +13,7 @@ static const auto reg = registerComponent<Slider>("Slider")
                             .field<&Slider::minValue>("minValue")
                             .field<&Slider::maxValue>("maxValue")
                             .field<&Slider::interactable>("interactable")
+                            .field<&Slider::hitPadding>("hitPadding")
                             .field<&Slider::fillRect>("fillRect")
                             .field<&Slider::handleRect>("handleRect")
                             .field<&Slider::onValueChanged>("onValueChanged");

@@ -21,6 +21,7 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool interactable = true;
+    float hitPadding = 0;  // canvas units that widen the touch area on every side, as on a Button
     ObjectRef fillRect;
     ObjectRef handleRect;
     std::vector<UiBinding> onValueChanged;

@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/ui/button_sound.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 static const auto reg = registerComponent<Toggle>("Toggle")
                             .field<&Toggle::isOn>("isOn")
                             .field<&Toggle::interactable>("interactable")
+                            .field<&Toggle::hitPadding>("hitPadding")
                             .field<&Toggle::group>("group")
                             .field<&Toggle::graphic>("graphic")
                             .field<&Toggle::allowSwitchOff>("allowSwitchOff")
@@ -57,6 +59,7 @@ void Toggle::release(HolderId who, bool click) {
     if (holders_.remove(who) != PressHolders::Removed::Last) return;
     if (!click || !acceptsInput()) return;
     reportInput(*this, InputEvent::Kind::Click);
+    playClickSound(*this);
     if (isOn && group && !allowSwitchOff) return;
     setIsOn(!isOn);
 }

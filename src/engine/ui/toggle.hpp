@@ -19,6 +19,7 @@ class Toggle : public Component, public UiPart, public PointerTarget {
 public:
     bool isOn = false;
     bool interactable = true;
+    float hitPadding = 0;  // canvas units that widen the touch area on every side, as on a Button
     ObjectRef group;
     ObjectRef graphic;
     bool allowSwitchOff = false;

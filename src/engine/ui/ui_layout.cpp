@@ -29,6 +29,7 @@ struct Parts {
     ScrollRect* scroll = nullptr;
     bool mask = false;
     bool widget = false;
+    float hitPadding = 0;  // of the widget on the object
 };
 
 Parts gather(const GameObject& go) {
@@ -48,12 +49,21 @@ Parts gather(const GameObject& go) {
             case UiPart::Kind::Image: if (!p.image) p.image = static_cast<Image*>(part); break;
             case UiPart::Kind::Text: if (!p.text) p.text = static_cast<Text*>(part); break;
             case UiPart::Kind::Button:
-                if (!p.button) p.button = static_cast<Button*>(part);
+                if (!p.button) {
+                    p.button = static_cast<Button*>(part);
+                    p.hitPadding = std::max(p.hitPadding, p.button->hitPadding);
+                }
                 p.widget = true;
                 break;
-            case UiPart::Kind::Toggle: p.widget = true; break;
+            case UiPart::Kind::Toggle:
+                p.hitPadding = std::max(p.hitPadding, static_cast<Toggle*>(part)->hitPadding);
+                p.widget = true;
+                break;
             case UiPart::Kind::Slider:
-                if (!p.slider) p.slider = static_cast<Slider*>(part);
+                if (!p.slider) {
+                    p.slider = static_cast<Slider*>(part);
+                    p.hitPadding = std::max(p.hitPadding, p.slider->hitPadding);
+                }
                 p.widget = true;
                 break;
             case UiPart::Kind::ScrollRect:
@@ -174,8 +184,8 @@ void UiLayout::visit(GameObject& go, const Frame& parent, GameObject* canvasObje
     n.button = p.button;
     n.hitTarget = p.widget || (p.image && p.image->raycastTarget && p.image->color.a > 0) ||
                   (p.text && p.text->raycastTarget);
-    if (p.button && p.button->hitPadding > 0 && std::isfinite(p.button->hitPadding)) {
-        float px = p.button->hitPadding * n.scale.x, py = p.button->hitPadding * n.scale.y;
+    if (p.hitPadding > 0 && std::isfinite(p.hitPadding)) {
+        float px = p.hitPadding * n.scale.x, py = p.hitPadding * n.scale.y;
         n.hitRect = {rect.x - px, rect.y - py, rect.w + 2 * px, rect.h + 2 * py};
     }
     nodes_.push_back(n);

@@ -11,7 +11,13 @@
 namespace game {
 
 void EscKeyController::update() {
+    if (engine::Input::focusLostThisFrame()) focusLost();
     if (engine::Input::backKeyDown()) backKey();
+}
+
+void EscKeyController::focusLost() {
+    if (Type != 0 || world().time().timeScale == 0) return;
+    backKey();
 }
 
 void EscKeyController::backKey() {

@@ -6,6 +6,9 @@
 //   2  show the exit panel ExitGameUI and stop the game behind it (time scale 0).
 // Another press while paused or while the panel shows repeats the action; leaving is through
 // the panel's own buttons (CloseExitGameUI, ExitGame) or the pause screen's.
+// In a stage (Type 0) the game going to the background (focus lost, window hidden) pauses the
+// same way, unless something has already stopped the game (pause, fail window, dialog), so the
+// stage timer stands still while the player is away and the pause window greets the return.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +30,8 @@ public:
 
     // The back key's action now, as if it had just been pressed.
     void backKey();
+    // What going to the background does here.
+    void focusLost();
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 namespace game {
 namespace {
 constexpr float kHPBarWidth = 418;
+// Footwork sounds sit below hits and deaths, which matter more.
+constexpr float kMoveSoundVolume = 0.6f;
 }  // namespace
 
 void PlayerController::awake() { playerBody = getComponent<engine::Rigidbody2D>(); }
@@ -209,6 +211,10 @@ void PlayerController::playSound(const engine::SoundRef& sound, float volume, co
     source->playOneShot(sound, volume);
 }
 
+void PlayerController::playMoveSound(const engine::SoundRef& sound, const char* step) {
+    if (!sound.empty()) playSound(sound, kMoveSoundVolume, step);
+}
+
 void PlayerController::setCollidersEnabled(bool on) {
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setEnabled(on);
     if (auto* capsule = getComponent<engine::CapsuleCollider2D>()) capsule->setEnabled(on);
@@ -309,6 +315,8 @@ static const auto reg = engine::registerComponent<PlayerController>("PlayerContr
     .field<&PlayerController::EnergyBurstObject>("EnergyBurstObject")
     .field<&PlayerController::PlayerHurtSound>("PlayerHurtSound")
     .field<&PlayerController::PlayerDieSound>("PlayerDieSound")
+    .field<&PlayerController::JumpSound>("JumpSound")
+    .field<&PlayerController::SprintSound>("SprintSound")
     .field<&PlayerController::ADBannerController>("ADBannerController")
     .field<&PlayerController::ContinueRewardVideoControllerObject>("ContinueRewardVideoControllerObject")
     .field<&PlayerController::GameStart>("GameStart")

@@ -75,6 +75,9 @@ public:
     bool isHurt = false;
     bool isInvincible = false;
     bool isFallIntoWater = false;
+    // What ended the last life, for the fail window's title.
+    enum class DeathCause : std::int32_t { None = 0, Beaten = 1, Trap = 2, Water = 3 };
+    DeathCause lastDeathCause = DeathCause::None;
 
     // Respawn and death objects
     engine::ObjectRef RespawnPoint;
@@ -125,6 +128,9 @@ public:
     engine::TemplateRef EnergyBurstObject;
     engine::SoundRef PlayerHurtSound;
     engine::SoundRef PlayerDieSound;
+    // Heard on every jump (back jumps too) and sprint; unset means silent.
+    engine::SoundRef JumpSound;
+    engine::SoundRef SprintSound;
     engine::ObjectRef ADBannerController;
     engine::ObjectRef ContinueRewardVideoControllerObject;
 
@@ -222,6 +228,8 @@ private:
     // True when the banner controller exists and has not made its banner yet.
     bool bannerNotRequested(const char* step);
     void playSound(const engine::SoundRef& sound, float volume, const char* step);
+    // A movement sound: nothing when the stage gives none.
+    void playMoveSound(const engine::SoundRef& sound, const char* step);
     void setCollidersEnabled(bool on);
     void showBurstCharges();
 };

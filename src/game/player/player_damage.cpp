@@ -20,12 +20,14 @@ void PlayerController::onTriggerEnter(engine::Collider2D& other) {
     const std::string& tag = other.tag();
     if (tag == "Water") {
         if (isDead) return;
+        lastDeathCause = DeathCause::Water;
         isFallIntoWater = true;
         hurtRedFlash(step);
         HP = 0;
         PlayerDie();
     } else if (tag == "Trap") {
         if (isDead) return;
+        lastDeathCause = DeathCause::Trap;
         playSound(PlayerDieSound, kDeathVolume, step);
         hurtRedFlash(step);
         shakeStageCamera(*this, step);
@@ -69,6 +71,7 @@ void PlayerController::Hit(float damage) {
         float away = PlayerLookRight ? -0.56f : 0.56f;
         if (engine::Rigidbody2D* rb = playerBody.get()) rb->setVelocity({away * jumpingAbility, 0.35f * jumpingAbility});
     } else {
+        if (!isDead) lastDeathCause = DeathCause::Beaten;
         playSound(PlayerDieSound, kDeathVolume, step);
         PlayerDie();
     }

@@ -41,6 +41,7 @@ void PlayerController::ButtonJump() {
     if (isDead || isSprint || isClear || isHurt || JumpChance <= 0) return;
     if (engine::Rigidbody2D* rb = playerBody.get()) rb->setVelocity({0, jumpingAbility});
     --JumpChance;
+    playMoveSound(JumpSound, "PlayerController.ButtonJump");
 }
 
 void PlayerController::ButtonBackJump() {
@@ -48,6 +49,7 @@ void PlayerController::ButtonBackJump() {
     --JumpChance;
     float away = PlayerLookRight ? -0.5f : 0.5f;
     if (engine::Rigidbody2D* rb = playerBody.get()) rb->setVelocity({away * jumpingAbility, 0.5f * jumpingAbility});
+    playMoveSound(JumpSound, "PlayerController.ButtonBackJump");
 }
 
 void PlayerController::ButtonSprint() {
@@ -55,6 +57,7 @@ void PlayerController::ButtonSprint() {
     isSprint = true;
     --JumpChance;
     if (engine::Rigidbody2D* rb = playerBody.get()) rb->setGravityScale(0);
+    playMoveSound(SprintSound, "PlayerController.ButtonSprint");
 }
 
 void PlayerController::Sprinting() {

@@ -117,17 +117,23 @@ TEST_P(GroundEnemyDepartures, NoticePerFrameLatchedOrNotAtAll) {
     w.step(3);
     bool* found = field<bool>(enemy(), "FindPlayer");
     if (row().notice == Notice::None) {
-        if (found) EXPECT_FALSE(*found) << "a kind that ignores the player never notices it";
+        if (found) {
+            EXPECT_FALSE(*found) << "a kind that ignores the player never notices it";
+        }
     } else {
         ASSERT_NE(found, nullptr);
         EXPECT_TRUE(*found);
     }
     movePlayer(30, 7);
     w.step(3);
-    if (found) EXPECT_EQ(*found, row().notice == Notice::Latched) << "out of reach again";
+    if (found) {
+        EXPECT_EQ(*found, row().notice == Notice::Latched) << "out of reach again";
+    }
     movePlayer(-2, 7);
     w.step(2);
-    if (found) EXPECT_EQ(*found, row().notice != Notice::None) << "back in reach";
+    if (found) {
+        EXPECT_EQ(*found, row().notice != Notice::None) << "back in reach";
+    }
 }
 
 TEST_P(GroundEnemyDepartures, ABulletCostsBulletDamageWithTheKindsFlashAndKnockBack) {

@@ -81,7 +81,10 @@ TEST_F(PlayerShooting, ABulletEndsAfterItsLifetime) {
     loadAndStart();
     engine::GameObject* b = bulletAt(0, 10);
     engine::ObjectRef ref(b);
-    w().step(static_cast<int>(0.9f * 60) - 1);
+    const auto* bullet = b->getComponent<game::BulletController>();
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_GT(bullet->AliveTime, 0.1f);
+    w().step(static_cast<int>(bullet->AliveTime * 60) - 1);
     EXPECT_TRUE(ref);
     w().step(2);
     EXPECT_FALSE(ref);
@@ -114,8 +117,8 @@ TEST_F(PlayerShooting, MirrorsTurnABulletByOneHundredTwentyToTwoHundredThirtyNin
         EXPECT_GE(turned, 120 - 0.01f);
         EXPECT_LE(turned, 239 + 0.01f);
         EXPECT_NEAR(turned, std::round(turned), 0.01);
-        w().step(40);  // flies on, then its lifetime ends
-        w().destroy(b);
+        w().step(40);  // flies on, and its lifetime may end meanwhile
+        if (engine::GameObject* live = ref.get()) w().destroy(live);
         w().step(20);
     }
 }

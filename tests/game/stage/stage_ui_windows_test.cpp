@@ -48,7 +48,7 @@ TEST_F(StageUiTest, TheFailWindowOffersWhatTheCheckpointStateAllows) {
         EXPECT_EQ(visible("ButtonCheckedReplay"), c.checkedReplayShown);
         EXPECT_TRUE(visible("ButtonFailSelectStage"));
         EXPECT_NEAR(p->transform().position().x, c.respawnX, 0.01f);
-        EXPECT_EQ(text("FailUI", "Panel/Title"), "You fell!");
+        EXPECT_EQ(text("FailUI", "Panel/Title"), "You fell in the water!");
     }
 }
 
