@@ -85,7 +85,7 @@ const RouteCase kStage6{6, 6000, 7,  // its six enemies and the warden
 INSTANTIATE_TEST_SUITE_P(
     Forest, ForestRoute,
     ::testing::Values(RouteCase{4, 3700, 13, {{"PlayerMaxHPLV", 1}, {"PlayerATKLV", 1}, {"PlayerDoubleJumpSkillLV", 1}}},
-                      RouteCase{5, 3000, 12,
+                      RouteCase{5, 3100, 12,
                                 {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 1}, {"PlayerHurtTimeLV", 1},
                                  {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}}},
                       kStage6),

@@ -51,7 +51,7 @@ PLANS = {
         ]},
     5: {"loadout": {"PlayerMaxHPLV": 2, "PlayerATKLV": 1, "PlayerHurtTimeLV": 1, "PlayerDoubleJumpSkillLV": 1,
                     "PlayerSprintSkillLV": 1, "playerUnlockID": 5},
-        "frames": 3000,
+        "frames": 3100,
         "plan": [
             ("x", 63.0, ["stop"], "ground"),                          # on the first ledge: meet the hopper
             ("after", 70, ["go"]),
@@ -60,6 +60,8 @@ PLANS = {
             ("x", 166.0, ["stop"]),
             ("when", near(165.5, 178.5, 2.5, 178.3, 0.1), ["go"]),
             ("x", 194.8, ["jump"], "ground"),                         # up onto the floors over the spikes
+            ("x", 212.0, ["stop"], "ground"),                         # off them: meet the hopper waiting
+            ("after", 100, ["go"]),
         ]},
     6: {"loadout": {"PlayerMaxHPLV": 2, "PlayerATKLV": 2, "PlayerHurtTimeLV": 1, "PlayerSpeedLV": 1,
                     "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1, "playerUnlockID": 6},
