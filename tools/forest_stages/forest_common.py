@@ -14,7 +14,7 @@ FOREST_PALETTE = [
 ]
 
 TOP = 12      # world y of the map's top edge
-BOTTOM = -6   # world y of its bottom edge
+BOTTOM = -10  # world y of its bottom edge
 
 
 class Map:

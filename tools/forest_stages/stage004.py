@@ -2,8 +2,8 @@
 """Writes assets/scenes/Stage004.json: Forest, the timed shooters and the shuttling platforms."""
 from forest_common import Map, head, sign, title, scenery, goal, shuttle, write, count_enemies
 
-m = Map(-14, 290)
-m.ground(-14, -10, 12)          # the wood's edge behind the start
+m = Map(-26, 302)
+m.ground(-26, -10, 12)          # the wood's edge behind the start
 m.ground(34, 44, -2)            # a dry dip: the first ride, where a slip costs only a climb
 m.ground(64, 84, 1)             # a step up to the second shooter
 m.water(84, 96)                 # the first ride over water
@@ -14,7 +14,7 @@ m.spikes(192, 194, 1)
 m.ground(206, 210, 1)
 m.ground(210, 228, 6)           # the cliff, reached on the lift
 m.ground(228, 290, 1)
-m.ground(286, 290, 12)
+m.ground(286, 302, 12)
 
 enemies = [
     {"name": "Shooter01", "template": "Enemy003", "position": [22, 0]},

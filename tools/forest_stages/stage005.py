@@ -2,8 +2,8 @@
 """Writes assets/scenes/Stage005.json: Forest, the hoppers, the drop floors and the trampolines."""
 from forest_common import Map, head, sign, title, scenery, goal, shuttle, write, count_enemies
 
-m = Map(-14, 280)
-m.ground(-14, -10, 12)
+m = Map(-26, 292)
+m.ground(-26, -10, 12)
 m.ground(40, 50, -2)            # a dry dip under the first drop floors: a fall costs a climb
 m.ground(62, 74, 6)             # the ledge reached by the first trampoline
 m.water(100, 116)               # drop floors over water: keep running
@@ -11,7 +11,7 @@ m.ground(148, 164, 6)           # the second trampoline's ledge, with a shooter 
 m.water(164, 180)               # ridden across on a platform from the ledge
 m.ground(180, 186, 5)
 m.spikes(197, 212, 0)           # drop floors over spikes
-m.ground(276, 280, 12)
+m.ground(276, 292, 12)
 
 def floor(name, x, y):
     return {"name": name, "template": "DropFloorForest", "position": [x, y - 0.25]}

@@ -4,12 +4,12 @@ then the forest warden's arena (Boss002), laid out exactly as assets/scenes/Boss
 (floor x -12 to 33, the boss at home at x 28), with the story dialog at its entrance."""
 from forest_common import Map, head, sign, title, scenery, goal, shuttle, write, count_enemies
 
-m = Map(-124, 46)
-m.ground(-124, -120, 12)
+m = Map(-136, 58)
+m.ground(-136, -120, 12)
 m.water(-86, -78)              # a platform ride
 m.water(-54, -45)               # drop floors over water
 m.ground(-39, -30, 5)           # the trampoline's ledge
-m.ground(33, 46, 12)            # the arena's far wall
+m.ground(33, 58, 12)            # the arena's far wall
 
 def floor(name, x, y):
     return {"name": name, "template": "DropFloorForest", "position": [x, y - 0.25]}
