@@ -118,7 +118,16 @@ def main():
     stage = int(sys.argv[1])
     p = PLANS[stage]
     scene = "Stage%03d" % stage
-    text, rows = build(scene, p["plan"], p["loadout"], p["frames"])
+    plan = p["plan"]
+    careful = int(os.environ.get("CAREFUL", "0"))
+    if careful:
+        # A comfortable run, for ClearTimeA: stop that many frames before every jump from the ground.
+        plan = []
+        for step in p["plan"]:
+            if step[0] == "x" and "jump" in step[2] and len(step) > 3:
+                plan += [("x", step[1] - 2.5, ["stop"]), ("after", careful, ["go"])]
+            plan.append(step)
+    text, rows = build(scene, plan, p["loadout"], p["frames"] + 60 * careful)
     clear = next((f for f in sorted(rows) if rows[f]["clear"]), None)
     deaths = sum(1 for f in sorted(rows) if rows[f]["dead"] and not rows.get(f - 1, {}).get("dead"))
     last = rows[max(rows)]
@@ -130,7 +139,7 @@ def main():
         for f in range(a, b + 1):
             if f in rows and (f - a) % int(os.environ.get("EVERY", "1")) == 0:
                 print(f, rows[f])
-    out = os.path.join(ROOT, "tests", "e2e", "routes", scene + ".txt")
+    out = os.environ.get("OUT") or os.path.join(ROOT, "tests", "e2e", "routes", scene + ".txt")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w") as f:
         f.write(text)

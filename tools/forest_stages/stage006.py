@@ -60,7 +60,7 @@ trees = [(-116, 0), (-104, 0), (-90, 0), (-74, 0), (-63, 0), (-44, 0), (-35, 5),
          (-8, 0), (2, 0), (13, 0), (24, 0)]
 ferns = [(-113, 0), (-97, 0), (-88, 0), (-76, 0), (-57, 0), (-43, 0), (-28, 0), (-18, 0), (-4, 0), (18, 0)]
 
-objects = head(6, (-118, 0.7), 95, 125, 0, camera_extra={"components": [
+objects = head(6, (-118, 0.7), 105, 130, 0, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 76, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
