@@ -4,6 +4,7 @@
 // The outcome is read from the summary line and the save file the clear wrote.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ std::string arenaName(int n) {
     std::string s = std::to_string(n);
     return "BossArena" + std::string(3 - s.size(), '0') + s;
 }
+
+void PrintTo(const ArenaCase& c, std::ostream* os) { *os << arenaName(c.arena); }
 
 class BossArenaRun : public ::testing::TestWithParam<ArenaCase> {
 protected:
@@ -70,7 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}, {"playerUnlockID", 3}}},
         ArenaCase{2, 6, 7800,
                   {{"PlayerMaxHPLV", 2}, {"PlayerATKLV", 2}, {"PlayerHurtTimeLV", 1}, {"PlayerSpeedLV", 1},
-                   {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}, {"playerUnlockID", 6}}}),
+                   {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1}, {"playerUnlockID", 6}}},
+        ArenaCase{3, 9, 7800,
+                  {{"PlayerMaxHPLV", 3}, {"PlayerATKLV", 4}, {"PlayerHurtTimeLV", 2}, {"PlayerInvincibleTimeLV", 1},
+                   {"PlayerSpeedLV", 2}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1}, {"playerUnlockID", 9}}},
+        ArenaCase{4, 12, 7800,
+                  {{"PlayerMaxHPLV", 5}, {"PlayerATKLV", 6}, {"PlayerHurtTimeLV", 2}, {"PlayerInvincibleTimeLV", 1},
+                   {"PlayerSpeedLV", 2}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1},
+                   {"playerUnlockID", 12}}}),
     [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
 
 }  // namespace

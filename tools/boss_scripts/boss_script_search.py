@@ -11,7 +11,7 @@ It stops when the boss falls (the summary reports clear=1) or no dodge helps.
 ARENA is 1 to 4; LOADOUTS (upgrade levels, the save a player would have by then) must stay
 the same as tests/e2e/boss_arena_e2e_test.cpp's table. Re-run after changing a boss or the player.
 """
-import os, re, sqlite3, subprocess, sys, tempfile
+import concurrent.futures, os, re, shutil, sqlite3, subprocess, sys, tempfile
 
 EXE = os.environ.get('BURST_EXE', os.path.join(os.path.dirname(__file__), '..', '..', 'build', 'release', 'burstrunner'))
 
@@ -30,15 +30,25 @@ LOADOUTS = {
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
-         3: {"run": 140, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
+         3: {"run": 196, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
 
 START = 185  # the start countdown is over
-DODGES = {
-    "jump": lambda f: [(f, "click", "ButtonJump")],
-    "double": lambda f: [(f, "click", "ButtonJump"), (f + 14, "click", "ButtonJump")],
-    "left": lambda f: [(f, "down", "ButtonLeft"), (f + 12, "up", "ButtonLeft")],
-    "right": lambda f: [(f, "down", "ButtonRight"), (f + 12, "up", "ButtonRight")],
-}
+
+
+
+def dodges(arena):
+    """The dodges; a step ends with a one-frame tap toward the boss, so the runner faces it again."""
+    face = "Button" + PLANS[arena]["dir"]
+
+    def step(button):
+        return lambda f: [(f, "down", button), (f + 12, "up", button), (f + 13, "down", face), (f + 14, "up", face)]
+
+    return {
+        "jump": lambda f: [(f, "click", "ButtonJump")],
+        "double": lambda f: [(f, "click", "ButtonJump"), (f + 14, "click", "ButtonJump")],
+        "left": step("ButtonLeft"),
+        "right": step("ButtonRight"),
+    }
 
 
 def write_save(folder, loadout):
@@ -128,18 +138,28 @@ def search(arena, frames):
             return events, True
         if hit is None:
             return events, cleared
-        best = None
-        for name, make in DODGES.items():
+        trials = []
+        for name, make in dodges(arena).items():
             for d in range(4, 60, 4):
                 f = hit - d
-                if f <= max(fixed_until, START + PLANS[arena]["run"] + 2):
-                    continue
-                trial = events + make(f)
-                write_save(save_dir, LOADOUTS[arena])
-                c, h, _ = run(arena, trial, frames, save_dir, fixed_until)
-                score = frames + 1 if h is None else h
-                if best is None or score > best[0]:
-                    best = (score, trial, f)
+                if f > max(fixed_until, START + PLANS[arena]["run"] + 2):
+                    trials.append((events + make(f), f))
+
+        def score(trial):
+            # Each run gets a save of its own, so the trials can run side by side.
+            folder = tempfile.mkdtemp()
+            try:
+                write_save(folder, LOADOUTS[arena])
+                _, h, _ = run(arena, trial[0], frames, folder, fixed_until)
+            finally:
+                shutil.rmtree(folder, ignore_errors=True)
+            return (frames + 1 if h is None else h), trial[0], trial[1]
+
+        best = None
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+            for result in pool.map(score, trials):
+                if best is None or result[0] > best[0]:
+                    best = result
         if best is None or best[0] <= hit:
             # Nothing avoids this hit: take it and go on from there.
             fixed_until = hit

@@ -13,7 +13,7 @@
 //   void BossNNN::start() {
 //       BossFrame::findPlayer(*this);
 //       FindPlayer = false;
-//       BossNNNPathAnimator = gameObject().getComponent<engine::Animator>();
+//       BossNNNPathAnimator = BossFrame::ownAnimator(*this, "the path animation");
 //   }
 //   void BossNNN::update() {
 //       BossFrame::healthBar(*this);

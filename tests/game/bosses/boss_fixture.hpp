@@ -4,6 +4,7 @@
 // from its real template inside an anchor at (10, 0), as the arena scenes place them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "../enemies/enemy_fixture.hpp"
@@ -20,6 +21,7 @@ struct BossKind {
     float flashSeconds;    // how long a bullet flash lasts
     int deathEffects;      // objects left at the defeat
 };
+inline void PrintTo(const BossKind& k, std::ostream* os) { *os << k.type; }
 
 // A boss of `kind` at local (0, 1.5) of an anchor at (anchorX, 0), fields from `fields`, with
 // its discovery area covering x from areaLeft to areaLeft + areaWidth and y up to 14.
