@@ -1,5 +1,5 @@
-"""The Forest stages' route plans for route_plan.py, with the loadout a player has by each stage:
-what ranking "A" in every earlier stage buys, spent skills first (as the boss arena tests do)."""
+"""The Forest stages' route plans for route_plan.py. The loadout of each (what ranking "A" in every
+earlier stage buys, skills first) is the route's save state, tests/e2e/routes/StageNNN.save.json."""
 
 
 def shuttle(frame, a, b, speed, right=True):
@@ -23,8 +23,7 @@ def near(a, b, speed, at, tol, heading=None, right=True):
 
 
 PLANS = {
-    4: {"loadout": {"PlayerMaxHPLV": 1, "PlayerATKLV": 1, "PlayerDoubleJumpSkillLV": 1, "playerUnlockID": 4},
-        "frames": 3700,
+    4: {        "frames": 3700,
         "plan": [
             ("x", 33.0, ["stop"]),                                    # the dry dip: wait for the platform
             ("when", near(35.5, 42.5, 2.5, 35.6, 0.1, heading=True), ["go"]),
@@ -49,9 +48,7 @@ PLANS = {
             ("x", 207.8, ["stop"]),
             ("when", near(1.3, 5.7, 2, 5.6, 0.05), ["go"]),
         ]},
-    5: {"loadout": {"PlayerMaxHPLV": 2, "PlayerATKLV": 1, "PlayerHurtTimeLV": 1, "PlayerDoubleJumpSkillLV": 1,
-                    "PlayerSprintSkillLV": 1, "playerUnlockID": 5},
-        "frames": 3100,
+    5: {        "frames": 3100,
         "plan": [
             ("x", 63.0, ["stop"], "ground"),                          # on the first ledge: meet the hopper
             ("after", 70, ["go"]),
@@ -63,9 +60,7 @@ PLANS = {
             ("x", 212.0, ["stop"], "ground"),                         # off them: meet the hopper waiting
             ("after", 100, ["go"]),
         ]},
-    6: {"loadout": {"PlayerMaxHPLV": 2, "PlayerATKLV": 2, "PlayerHurtTimeLV": 1, "PlayerSpeedLV": 1,
-                    "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1, "playerUnlockID": 6},
-        "frames": 6000,
+    6: {        "frames": 6000,
         "plan": [
             ("x", -87.5, ["stop"]),                                   # the platform ride
             ("when", near(-84.5, -79.5, 2.5, -84.4, 0.1, heading=True), ["go"]),

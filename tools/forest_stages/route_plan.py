@@ -4,7 +4,7 @@
 A plan is a list of steps taken in order. Each step waits for a moment in the run (the player's
 x passing a point, optionally on the ground, or a number of frames after the step before) and
 then presses buttons. The run is traced with the level bot's tracer (build/tools/stage_bot,
-which prints the player every frame) from a save holding the loadout, so the frames found are
+which prints the player every frame) from the route's save state (tests/e2e/routes/StageNNN.save.json), so the frames found are
 the frames of the run the route replays. Shoot and right are held from the end of the start
 countdown unless a step lets them go.
 
@@ -12,7 +12,7 @@ countdown unless a step lets them go.
 
 Until the level bot records the Forest stages itself, its plans live in plans.py beside this.
 """
-import os, re, sqlite3, subprocess, sys
+import json, os, re, sqlite3, subprocess, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
@@ -127,7 +127,10 @@ def main():
             if step[0] == "x" and "jump" in step[2] and len(step) > 3:
                 plan += [("x", step[1] - 2.5, ["stop"]), ("after", careful, ["go"])]
             plan.append(step)
-    text, rows = build(scene, plan, p["loadout"], p["frames"] + 60 * careful)
+    # The loadout is the route's save state, the one the replay test starts it from.
+    with open(os.path.join(ROOT, "tests", "e2e", "routes", scene + ".save.json")) as f:
+        loadout = {k: v for k, v in json.load(f).items() if not k.startswith("_") and isinstance(v, int)}
+    text, rows = build(scene, plan, loadout, p["frames"] + 60 * careful)
     clear = next((f for f in sorted(rows) if rows[f]["clear"]), None)
     deaths = sum(1 for f in sorted(rows) if rows[f]["dead"] and not rows.get(f - 1, {}).get("dead"))
     last = rows[max(rows)]
