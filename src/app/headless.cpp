@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/save_state.hpp"
 #include "app/screenshot.hpp"
 #include "app/watch.hpp"
 #include "engine/core/assets.hpp"
@@ -30,6 +31,19 @@ bool prepareWorld(engine::World& world, const Options& o) {
     engine::setBakeCacheFolder(engine::cacheDir());  // baked sprites kept for the next start
     if (o.debugMenus) engine::setDebugMenus(true);
     if (o.showFrameTime) engine::setFrameTimeOverlay(true);
+    if (!o.saveState.empty()) {
+        std::vector<SaveStateValue> values;
+        std::vector<std::string> errors;
+        if (!loadSaveState(o.saveState, values, errors)) {
+            for (const auto& e : errors) std::fprintf(stderr, "burstrunner: %s\n", e.c_str());
+            return false;
+        }
+        if (!applySaveState(values)) {
+            std::fprintf(stderr, "burstrunner: %s: could not write the save state into the save folder\n",
+                         o.saveState.c_str());
+            return false;
+        }
+    }
     std::string scene = o.scene.empty() ? firstScene() : o.scene;
     if (scene.empty()) {
         std::fprintf(stderr, "burstrunner: no scenes under %s/scenes\n", engine::assetRoot().c_str());
@@ -67,6 +81,7 @@ int runHeadless(const Options& options) {
             return 2;
         }
         if (o.scene.empty()) o.scene = script.scene;
+        if (o.saveState.empty()) o.saveState = engine::saveStatePath(script);
         // A replay needs the random source it was recorded with.
         if (script.hasSeed && script.seed != o.seed) {
             if (o.seed != Options().seed) {
@@ -102,7 +117,11 @@ int runHeadless(const Options& options) {
             std::printf("frame=%lld %s\n", f, watchLine(world, o.watch).c_str());
         }
     }
-    input.stopRecording();
+    if (!input.stopRecording()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "burstrunner: the recording is incomplete: %s\n", input.recorder().error().c_str());
+        return 1;
+    }
     if (scripted && input.scriptLinesLeft() > 0) {
         std::fprintf(stderr, "burstrunner: %s: %zu line%s after frame %lld not delivered\n", o.inputScript.c_str(),
                      input.scriptLinesLeft(), input.scriptLinesLeft() == 1 ? "" : "s", static_cast<long long>(o.frames));

@@ -16,11 +16,13 @@ struct Options {
     std::vector<std::string> watch;  // NAME.Component.field
     std::int64_t watchEvery = 0;
     std::string inputScript;
+    std::string saveState;  // written into the save folder before the first scene (from the script's header)
     std::string recordScript;
     std::string screenshot;
     std::string assets;
     bool debugMenus = false;
     bool showFrameTime = false;  // the frame-time overlay from the start (F3 toggles it)
+    std::int64_t soakSeconds = 0;  // > 0: random play for this long (see soak.hpp), headless
     int width = 1280, height = 720;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -35,7 +36,8 @@ nlohmann::json playerValues(const std::string& scene) {
     std::ifstream in(std::string(BURST_ASSET_DIR) + "/scenes/" + scene + ".json");
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     for (const auto& o : doc.value("objects", nlohmann::json::array())) {
-        if (o.value("template", "") != "StageCommon") continue;
+        // StageCommon or a world's variant of it (StageCommonForest).
+        if (o.value("template", "").rfind("StageCommon", 0) != 0) continue;
         for (const auto& c : o["overrides"]["Player_root"]["components"]) {
             if (c.value("type", "") == "PlayerController") return c;
         }
@@ -93,11 +95,13 @@ TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext
     EXPECT_EQ(store.getString("playerStageRankRecord_" + std::to_string(c.stage + 1)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageRoute, ::testing::Values(RouteCase{2, 2600}, RouteCase{3, 5000}),
+INSTANTIATE_TEST_SUITE_P(Stages, StageRoute,
+                         ::testing::Values(RouteCase{2, 2600}, RouteCase{3, 5000}, RouteCase{4, 3700},
+                                           RouteCase{5, 3100}, RouteCase{6, 6000}),
                          [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
 
 // Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
-// (frame 1208 of the route, see its header) and stops the run until it is read; read through,
+// (frame 1193 of the route) and stops the run until it is read; read through,
 // the same route then wins the fight.
 class Stage003Dialog : public StageRoute {
 protected:
@@ -107,6 +111,9 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         std::string route = text.str();
+        // The save is written above with dialogs on; the header's save state would turn them off.
+        const std::size_t save = route.find(" save=");
+        if (save != std::string::npos && save < route.find('\n')) route.erase(save, route.find('\n') - save);
         std::int64_t shift = 0;
         if (!taps.empty()) {
             const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, taps);
@@ -119,7 +126,7 @@ protected:
                                " --save-dir " + dir_.path() +
                                " --watch Boss.Boss001.FindPlayer,Player_root.PlayerController.isClear");
     }
-    static constexpr std::int64_t kDialogOpens = 1208;
+    static constexpr std::int64_t kDialogOpens = 1193;
 };
 
 TEST_F(Stage003Dialog, TheDialogBeforeTheFightStopsTheRunUntilItIsRead) {
@@ -142,6 +149,54 @@ TEST_F(Stage003Dialog, ReadThroughTheRouteStillWinsTheFight) {
     ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
     EXPECT_EQ(store.getInt("playerUnlockID"), 4);
     EXPECT_NE(store.getString("playerStageRankRecord_3"), "");
+}
+
+// Stage 6 with story dialogs on: the warden's dialog opens as the runner walks into the arena
+// (frame 1103 of the route: the first frame in which
+// `--watch DialogTrigger.TriggerDialog.ShowStoryDialog --watch-every 1` prints `missing`) and
+// stops the game until it is skipped: skipped after a short or a long look, the same route wins
+// the same fight in the same stage time as with dialogs off.
+class Stage006Dialog : public StageRoute {
+protected:
+    // The stage time of the clear, or 0; `wait` frames between the opening and the skip, or no
+    // dialog at all when 0.
+    float clearTime(std::int64_t wait) {
+        // Each run starts from the route's save state again.
+        std::error_code gone;
+        std::filesystem::remove(dir_.file(engine::kSaveFileName), gone);
+        writeSave("Stage006", wait > 0 ? 1 : 0);
+        std::ifstream in(e2e::script("routes/Stage006.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string route = text.str();
+        std::int64_t shift = 0;
+        if (wait > 0) {
+            const story_script::Rewritten s =
+                story_script::withStoryDialog(route, kDialogOpens, {"click ButtonSkip"}, wait);
+            route = s.text;
+            shift = s.shift;
+        }
+        const std::string path = dir_.file("Stage006-story.txt");
+        std::ofstream(path) << route;
+        const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(6000 + shift) + " --input " +
+                                                  path + " --save-dir " + dir_.path());
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+        EXPECT_NE(r.output.find("clear=1 kills=7 "), std::string::npos) << r.output;
+        engine::SaveStore store;
+        EXPECT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+        return store.getFloat("playerStageTimeRecord_6");
+    }
+    static constexpr std::int64_t kDialogOpens = 1103;
+};
+
+TEST_F(Stage006Dialog, TheWardensDialogStopsTheGameUntilItIsSkipped) {
+    const float withoutDialog = clearTime(0);
+    EXPECT_GT(withoutDialog, 0.0f);
+    for (const std::int64_t wait : {40, 300}) {
+        SCOPED_TRACE("skipped " + std::to_string(wait) + " frames after it opened");
+        EXPECT_NEAR(clearTime(wait), withoutDialog, 0.01f) << "the game moved while the dialog was open";
+    }
 }
 
 }  // namespace

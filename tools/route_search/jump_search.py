@@ -6,7 +6,7 @@ cleared. Prints each window: its width in frames is how forgiving that jump is (
 has a window of many frames; one or two frames would be a frame-perfect press).
 
 Needs the level tool: cmake -B build/tools -DBURST_BUILD_TOOLS=ON && cmake --build build/tools
---target stage_bot. The tool runs with story dialogs off and a fresh save (no upgrades), or with
+--target stage_trace. The tool runs with story dialogs off and a fresh save (no upgrades), or with
 --save from the route's save state (tests/e2e/routes/StageNNN.save.json), as the replay does.
 
 usage: tools/route_search/jump_search.py [--save STATE.json] SCENE FRAMES [JUMP_FRAME ...] > route lines
@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-BOT = os.path.join(ROOT, "build", "tools", "stage_bot")
+BOT = os.path.join(ROOT, "build", "tools", "stage_trace")
 START = 185  # the first frame after the three-second start countdown
 SAVE_STATE = None  # the keys of the save to start each run from, or None for a fresh save
 LINE = re.compile(r"\s*(\d+) x=\s*([-\d.]+).*HP=\s*([\d.]+).*dead=(\d) clr=(\d)")

@@ -121,6 +121,9 @@ void TriggerBroadPhase::findPairs(const std::vector<Collider2D*>& colliders, std
         }
         lookingPiece_ = nullptr;
         for (b2Fixture* f : c->fixtures_) {
+            // A disabled body (switched off, or resting far from the camera) has no bounds in
+            // the broad phase and touches nothing.
+            if (!f->GetBody()->IsEnabled()) continue;
             lookingFixture_ = f;
             tree_.Query(this, f->GetAABB(0));
         }
@@ -139,7 +142,8 @@ void TriggerBroadPhase::test(std::uint32_t step) {
         } else {
             const Side& t = k.a.piece ? k.a : k.b;
             const Side& s = k.a.piece ? k.b : k.a;
-            near = b2TestOverlap(tree_.GetFatAABB(t.piece->proxyId), s.fixture->GetAABB(0));
+            near = s.fixture->GetBody()->IsEnabled() &&
+                   b2TestOverlap(tree_.GetFatAABB(t.piece->proxyId), s.fixture->GetAABB(0));
         }
         if (!near) {
             removeAt(i);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/data_reader.hpp"
 
 namespace engine {
 namespace {
@@ -267,16 +268,10 @@ public:
     }
 
     bool parse(const std::string& text, SpriteDef& def) {
-        json root = json::parse(text, nullptr, false);
-        if (root.is_discarded()) {
-            // Re-parse with exceptions only to get the position of the mistake.
-            try {
-                json strict = json::parse(text);
-                (void)strict;
-            } catch (const json::exception& e) {
-                fail("", std::string("not valid JSON: ") + e.what());
-            }
-            if (ok()) fail("", "not valid JSON");
+        json root;
+        std::string where, what;
+        if (!parseJsonText(text, root, where, what)) {
+            fail("", "not valid JSON (" + where + ": " + what + ")");
             return false;
         }
         if (!root.is_object()) {
