@@ -96,7 +96,9 @@ Replay replayRoute(const std::string& route) {
         if (!save.flush()) problem("could not write " + sibling + " into the save folder");
     }
     const std::string pc = "Player_root.PlayerController.";
-    e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(last + 600) + " --input " + route +
+    // After its last press a route may still run to the goal; then the clear counts down before
+    // the records are written: 15 s is room for both.
+    e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(last + 900) + " --input " + route +
                                         " --save-dir " + dir.path() + " --watch " + pc + "StageID," + pc +
                                         "MonstersAmount," + pc + "KillMonsters," + pc + "isClear");
     out.output = r.output;
