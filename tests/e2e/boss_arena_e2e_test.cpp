@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"PlayerMaxHPLV", 5}, {"PlayerATKLV", 6}, {"PlayerHurtTimeLV", 2}, {"PlayerInvincibleTimeLV", 1},
                    {"PlayerSpeedLV", 2}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
                    {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1},
-                   {"playerUnlockID", 12}}}),
+                   {"playerUnlockID", 12}}},
+        ArenaCase{5, 15, 7800,
+                  {{"PlayerMaxHPLV", 7}, {"PlayerATKLV", 8}, {"PlayerHurtTimeLV", 3}, {"PlayerInvincibleTimeLV", 2},
+                   {"PlayerSpeedLV", 3}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1},
+                   {"playerUnlockID", 15}}}),
     [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
 
 }  // namespace

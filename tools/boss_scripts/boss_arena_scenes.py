@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the four boss arena scenes, assets/scenes/BossArena001.json to BossArena004.json.
+"""Writes the boss arena scenes, assets/scenes/BossArena001.json to BossArena008.json.
 
 Each arena: the StageCommon template as the stages use it, a short run-up with the switch to
 the boss music, the discovery area, the boss with its health display, and a floor walled by
@@ -145,3 +145,19 @@ d = scene(4, "Boss arena 4, Snowfield: the run-up comes from the right along a l
               trees([8, 20, 34, 44], [0.85, 0.92, 1, 1]) + [sign(38, "BOSS \u9996\u9818")], [blizzard], "\u51b0\u539f\u5deb\u5973  FROST SORCERESS", player_y=3.7, fov=66, switch_x=33)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(4, d)
+
+def pillars(xs, tint, scale=(1.2, 2.2)):
+    return [{"name": "Pillar%d" % i, "position": [x, 0, 2], "scale": [scale[0], scale[1], 1], "components": [{"type": "SpriteRenderer", "sprite": "Square", "color": tint, "sortingLayer": "Background", "sortingOrder": 5}]} for i, x in enumerate(xs)]
+
+# Arena 5, Quarry: the golem at the right end; its rocks rise at x 20, its curtain falls from x 11 to 29.
+PALETTE = pal("#e6b56a", "#9c6a32")
+level = tilemap(-12, 37)
+boss = {"name": "BossAnchor", "position": [31, 0], "children": [
+    {"name": "Boss", "template": "Boss005", "position": [0, 1.6], "components": [dict({"type": "Boss005", "RockRaiseTransform": "RockRaisePoint"}, **boss_hud_refs())]}]}
+# Turned half round: the raised rock is symmetric and the curtain's boulders fly along their up direction, down.
+raise_point = {"name": "RockRaisePoint", "position": [20, 1.5], "rotation": 180}
+d = scene(5, "Boss arena 5, Quarry: a short run-up, then the golem Boss005 at the arena's right end (x 31). Its path animation raises a rock at x 20 (shoot it down or let the charge break it), fires aimed shots after a raised fist, drops a curtain of seven boulders over x 11 to 29 after raising both arms (stand in a gap, x 12 to 14 is in range), and charges to x 10 after a 0.8 s crouch, striking the ground: jump it and its walk home.",
+          "music_quarry", "music_boss005", None, -6, 15, boss, {"position": [22, 4], "size": [28, 12]}, level,
+          pillars([-4, 6, 16, 27, 35], [0.78, 0.56, 0.3, 1]) + [sign(2, "BOSS \u9996\u9818")], [raise_point], "\u63a1\u77f3\u5de8\u5075  QUARRY GOLEM", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(5, d)

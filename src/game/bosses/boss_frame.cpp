@@ -1,6 +1,7 @@
 #include "game/bosses/boss_frame.hpp"
 
 #include "game/player/player_controller.hpp"
+#include "game/stage/camera_controller.hpp"
 
 namespace game {
 
@@ -54,6 +55,28 @@ engine::ComponentRef<engine::Animator> BossFrame::ownAnimator(const engine::Comp
     auto* a = who.gameObject().getComponent<engine::Animator>();
     if (!a) EnemyPattern::fault(who, "creation", std::string("the boss object has no Animator for ") + field);
     return engine::ComponentRef<engine::Animator>(a);
+}
+
+engine::ObjectRef BossFrame::findCamera(const engine::Component& who) {
+    engine::ObjectRef camera(who.world().find("Main Camera"));
+    if (!camera) EnemyPattern::fault(who, "creation", "no active object named \"Main Camera\"");
+    return camera;
+}
+
+void BossFrame::shakeCamera(const engine::Component& who, const engine::ObjectRef& camera, const char* step) {
+    CameraController* cam = camera ? camera->getComponent<CameraController>() : nullptr;
+    if (cam) cam->CameraShake();
+    else EnemyPattern::fault(who, step, "\"Main Camera\" is missing or has no CameraController");
+}
+
+void BossFrame::showObject(const engine::Component& who, const engine::ObjectRef& object, bool shown,
+                           const char* field) {
+    engine::GameObject* go = object.get();
+    if (!go) {
+        EnemyPattern::fault(who, field, std::string("the reference \"") + field + "\" is missing");
+        return;
+    }
+    if (go->activeSelf() != shown) go->setActive(shown);
 }
 
 void BossFrame::stageClear(const engine::Component& who, const engine::ObjectRef& player) {

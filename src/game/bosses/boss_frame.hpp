@@ -104,6 +104,12 @@ struct BossFrame {
     static void playOneShot(engine::Component& who, const engine::SoundRef& clip, float volume, const char* field);
     // The object's own animator, reported once when it has none.
     static engine::ComponentRef<engine::Animator> ownAnimator(const engine::Component& who, const char* field);
+    // The object "Main Camera", reported once when there is none (bosses that shake the camera).
+    static engine::ObjectRef findCamera(const engine::Component& who);
+    // CameraShake of the CameraController on `camera`, reported once when it has none.
+    static void shakeCamera(const engine::Component& who, const engine::ObjectRef& camera, const char* step);
+    // Shows or hides a scene object the boss holds; a missing one is reported once.
+    static void showObject(const engine::Component& who, const engine::ObjectRef& object, bool shown, const char* field);
     // The player's StageClear, reported once when the player cannot be reached.
     static void stageClear(const engine::Component& who, const engine::ObjectRef& player);
     // The defeat's effects at the boss's pose.
