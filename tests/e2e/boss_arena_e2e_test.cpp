@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"PlayerMaxHPLV", 7}, {"PlayerATKLV", 8}, {"PlayerHurtTimeLV", 3}, {"PlayerInvincibleTimeLV", 2},
                    {"PlayerSpeedLV", 3}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
                    {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1},
-                   {"playerUnlockID", 15}}}),
+                   {"playerUnlockID", 15}}},
+        ArenaCase{6, 18, 9000,
+                  {{"PlayerMaxHPLV", 8}, {"PlayerATKLV", 10}, {"PlayerHurtTimeLV", 4}, {"PlayerInvincibleTimeLV", 3},
+                   {"PlayerSpeedLV", 4}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 2},
+                   {"playerUnlockID", 18}}}),
     [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
 
 }  // namespace

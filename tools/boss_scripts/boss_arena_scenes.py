@@ -161,3 +161,22 @@ d = scene(5, "Boss arena 5, Quarry: a short run-up, then the golem Boss005 at th
           pillars([-4, 6, 16, 27, 35], [0.78, 0.56, 0.3, 1]) + [sign(2, "BOSS \u9996\u9818")], [raise_point], "\u63a1\u77f3\u5de8\u5075  QUARRY GOLEM", fov=66)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(5, d)
+
+# Arena 6, Factory: the foreman at the right end behind its hound's shield wall.
+PALETTE = pal("#bcc6d0", "#6f7c88")
+level = tilemap(-12, 37)
+boss = {"name": "BossAnchor", "position": [29, 0], "children": [
+    {"name": "Boss", "template": "Boss006", "position": [0, 1.7], "components": [dict({"type": "Boss006",
+        "Boss006Assistant": "BossAnchor/Assistant", "Boss006AssistantPath": "BossAnchor/Assistant",
+        "Boss006AssistantAnimator": "BossAnchor/Assistant/Body"}, **boss_hud_refs())]},
+    {"name": "Assistant", "template": "Boss006Assistant", "position": [-4.5, 0.7], "components": [
+        {"type": "Boss006Assistant", "Boss006": "BossAnchor/Boss", "AssistantArea": "ShieldWall"}]}]}
+# Tagged "Wall", so the runner's bullets stop at it while the hound fights; the runner walks through.
+shield = {"name": "ShieldWall", "tag": "Wall", "position": [26.6, 2.5], "components": [
+    {"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 5]},
+    {"type": "SpriteRenderer", "sprite": "Boss006Barrier", "sortingLayer": "Foreground", "sortingOrder": 1}]}
+d = scene(6, "Boss arena 6, Factory: a short run-up, then the forge foreman Boss006 at the arena's right end (x 29) behind a shield wall, with its rivet hound Boss006Assistant before it. First the hound rushes along the floor (jump it) and leaps back in a high arc (stand still), each 0.7 s after its crouch, while the foreman cannot be hurt; its fall takes its 200 off the foreman's bar and drops the wall. Then the foreman's stream, twelve-way rings and leaps with ground strikes (landing 12 units before it) follow its glow by 0.6 to 0.8 s.",
+          "music_factory", "music_boss006", None, -6, 18, boss, {"position": [22, 4], "size": [28, 12]}, level,
+          pillars([-4, 6, 16, 35], [0.45, 0.5, 0.56, 1], (1.0, 3.0)) + [sign(2, "BOSS \u9996\u9818")], [shield], "\u935b\u7210\u5de5\u982d  FORGE FOREMAN", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(6, d)

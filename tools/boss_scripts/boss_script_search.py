@@ -30,12 +30,16 @@ LOADOUTS = {
         "PlayerSpeedLV": 3, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
         "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 1,
         "playerUnlockID": 15},
+    6: {"PlayerMaxHPLV": 8, "PlayerATKLV": 10, "PlayerHurtTimeLV": 4, "PlayerInvincibleTimeLV": 3,
+        "PlayerSpeedLV": 4, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 2,
+        "playerUnlockID": 18},
 }
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
          3: {"run": 196, "dir": "Right"}, 4: {"run": 150, "dir": "Left"},
-         5: {"run": 106, "dir": "Right"}}
+         5: {"run": 106, "dir": "Right"}, 6: {"run": 115, "dir": "Right"}}
 
 START = 185  # the start countdown is over
 

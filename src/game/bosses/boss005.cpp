@@ -64,13 +64,7 @@ void Boss005::Attack002() {
 }
 
 void Boss005::RockRaise() {
-    engine::GameObject* point = RockRaiseTransform.get();
-    if (!point) {
-        EnemyPattern::fault(*this, "RockRaise", "the reference \"RockRaiseTransform\" is missing");
-        return;
-    }
-    EnemyPattern::spawn(*this, SummonObject, point->transform().position(), point->transform().rotation(),
-                        "SummonObject", "RockRaise");
+    BossFrame::spawnAtPoint(*this, SummonObject, "SummonObject", RockRaiseTransform, "RockRaiseTransform", "RockRaise");
 }
 
 void Boss005::CameraShake() {
