@@ -92,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"PlayerMaxHPLV", 8}, {"PlayerATKLV", 10}, {"PlayerHurtTimeLV", 4}, {"PlayerInvincibleTimeLV", 3},
                    {"PlayerSpeedLV", 4}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
                    {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 2},
-                   {"playerUnlockID", 18}}}),
+                   {"playerUnlockID", 18}}},
+        ArenaCase{7, 21, 9000,
+                  {{"PlayerMaxHPLV", 10}, {"PlayerATKLV", 10}, {"PlayerHurtTimeLV", 6}, {"PlayerInvincibleTimeLV", 5},
+                   {"PlayerSpeedLV", 6}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 2},
+                   {"playerUnlockID", 21}}}),
     [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
 
 }  // namespace

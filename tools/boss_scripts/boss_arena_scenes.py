@@ -180,3 +180,23 @@ d = scene(6, "Boss arena 6, Factory: a short run-up, then the forge foreman Boss
           pillars([-4, 6, 16, 35], [0.45, 0.5, 0.56, 1], (1.0, 3.0)) + [sign(2, "BOSS \u9996\u9818")], [shield], "\u935b\u7210\u5de5\u982d  FORGE FOREMAN", fov=66)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(6, d)
+
+def arrow_points(xs, y=4.6):
+    """The four warning-arrow points over the dive landings, turned to point down at the floor."""
+    return [{"name": "WarningArrowPoint%03d" % (i + 1), "position": [x, y], "rotation": 180} for i, x in enumerate(xs)]
+
+def arrow_refs():
+    return dict(("WarningArrowPosition%03d" % (i + 1), "WarningArrowPoint%03d" % (i + 1)) for i in range(4))
+
+# Arena 7, Sky fort: the knight hovers at the right end and dives onto four marked points.
+PALETTE = pal("#cdb6f2", "#7a62a8")
+level = tilemap(-12, 37)
+boss = {"name": "BossAnchor", "position": [29, 0], "children": [
+    {"name": "Boss", "template": "Boss007", "position": [0, 2], "components": [dict(dict({"type": "Boss007", "DeadBodyPotision": "DeadBodyPoint"}, **arrow_refs()), **boss_hud_refs())]}]}
+# The defeat is left at the arena's middle, where the knight's fall can be seen from anywhere.
+marks = arrow_points([6, 12, 18, 24]) + [{"name": "DeadBodyPoint", "position": [18, 2]}]
+d = scene(7, "Boss arena 7, Sky fort: a short run-up, then the knight Boss007 hovering at the arena's right end (x 29). Its volleys and rings follow a raised lance by 0.6 s, its lance strike blinks its line for 0.7 s; then it dives onto x 6, 12, 18 and 24, each marked by a warning arrow 0.8 s ahead (stand between them), and bursts at the last landing after a 0.8 s glow (keep three units away). Its defeat is shown at x 18.",
+          "music_skyfort", "music_boss007", None, -6, 21, boss, {"position": [22, 5], "size": [28, 14]}, level,
+          pillars([-4, 3, 15, 27, 35], [0.72, 0.62, 0.9, 1], (0.9, 3.2)) + [sign(2, "BOSS \u9996\u9818")], marks, "\u5929\u5821\u9a0e\u58eb  SKY-FORT KNIGHT", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(7, d)

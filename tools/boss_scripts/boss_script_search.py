@@ -34,12 +34,17 @@ LOADOUTS = {
         "PlayerSpeedLV": 4, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
         "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 2,
         "playerUnlockID": 18},
+    7: {"PlayerMaxHPLV": 10, "PlayerATKLV": 10, "PlayerHurtTimeLV": 6, "PlayerInvincibleTimeLV": 5,
+        "PlayerSpeedLV": 6, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 2,
+        "playerUnlockID": 21},
 }
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
          3: {"run": 196, "dir": "Right"}, 4: {"run": 150, "dir": "Left"},
-         5: {"run": 106, "dir": "Right"}, 6: {"run": 115, "dir": "Right"}}
+         5: {"run": 106, "dir": "Right"}, 6: {"run": 115, "dir": "Right"},
+         7: {"run": 112, "dir": "Right"}}
 
 START = 185  # the start countdown is over
 
