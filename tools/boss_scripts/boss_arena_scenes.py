@@ -200,3 +200,31 @@ d = scene(7, "Boss arena 7, Sky fort: a short run-up, then the knight Boss007 ho
           pillars([-4, 3, 15, 27, 35], [0.72, 0.62, 0.9, 1], (0.9, 3.2)) + [sign(2, "BOSS \u9996\u9818")], marks, "\u5929\u5821\u9a0e\u58eb  SKY-FORT KNIGHT", fov=66)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(7, d)
+
+# Arena 8, Core: the warden at the right end; a plasma pit at x 24 to 26 before it, bridged by the
+# safe floor when the warden falls, and the second form's energy bullets orbiting over x 18.
+PALETTE = pal("#f59a8a", "#8a2a2a")
+pit = [(x, y, ' ') for x in range(24, 27) for y in range(-5, 1)]
+level = tilemap(-12, 37, extra=pit)
+boss = {"name": "BossAnchor", "position": [29, 0], "children": [
+    {"name": "Boss", "template": "Boss008", "position": [0, 2], "components": [dict(dict({"type": "Boss008",
+        "DeadBodyPotision": "DeadBodyPoint", "ClearSafeFloor": "ClearSafeFloor", "ChangedEnergyBulletGroup": "CoreOrbs"},
+        **arrow_refs()), **boss_hud_refs())]}]}
+orb = lambda i, x, y: {"name": "Orb%d" % i, "tag": "EnemyBullet", "layer": "EnemyBullet", "position": [x, y], "components": [
+    {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.35},
+    {"type": "DamageValue", "AttackDamageValue": 14}, {"type": "SpriteRenderer", "sprite": "BossBall", "sortingLayer": "Effects", "color": [1, 0.6, 0.6, 1]}]}
+orbs = {"name": "CoreOrbs", "active": False, "position": [18, 4.6], "components": [{"type": "Animator", "controller": "boss008_orbs"},
+        {"type": "AudioSource", "clip": "sfx_summon", "volume": 0.6, "playOnAwake": True}],
+        "children": [orb(0, 0, 3.4), orb(1, 2.94, -1.7), orb(2, -2.94, -1.7)]}
+plasma = {"name": "Plasma", "tag": "Water", "layer": "Water", "position": [25.5, -2.9], "scale": [3, 5.4, 1], "components": [
+    {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 1]},
+    {"type": "SpriteRenderer", "sprite": "Square", "color": [1, 0.3, 0.45, 0.85], "sortingLayer": "Foreground"}]}
+safe = {"name": "ClearSafeFloor", "tag": "Wall", "layer": "Ground", "active": False, "position": [25.5, -0.5], "scale": [3, 1, 1], "components": [
+    {"type": "BoxCollider2D", "size": [1, 1]},
+    {"type": "SpriteRenderer", "sprite": "Square", "color": [0.96, 0.75, 0.7, 1], "sortingLayer": "Default", "sortingOrder": 3}]}
+marks = arrow_points([6, 12, 18, 22]) + [{"name": "DeadBodyPoint", "position": [18, 2]}, orbs, plasma, safe]
+d = scene(8, "Boss arena 8, Core: a short run-up, then the core warden Boss008 hovering at the arena's right end (x 29) behind a plasma pit (x 24 to 26). First form as the knight's: volleys and rings after a raised lance, the lance strike's blinking line, four dives onto x 6, 12, 18 and 22 marked by warning arrows (it cannot be hurt while diving), its burst after a glow. At 100 of 200 it changes form behind a closing focus ring, back at 100 of 100, adds a laser along the floor (jump it) and three energy bullets orbiting x 18 (their low point sweeps the floor there). Its defeat bridges the pit with the safe floor; the result's next button leads to the end scene.",
+          "music_core", "music_boss008", None, -6, 24, boss, {"position": [21, 5], "size": [26, 14]}, level,
+          pillars([-4, 3, 15, 33], [0.85, 0.45, 0.4, 1], (0.9, 3.2)) + [sign(2, "BOSS \u9996\u9818")], marks, "\u6838\u5fc3\u5b88\u885b  CORE WARDEN", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(8, d)

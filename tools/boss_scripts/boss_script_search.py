@@ -38,13 +38,17 @@ LOADOUTS = {
         "PlayerSpeedLV": 6, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
         "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 2,
         "playerUnlockID": 21},
+    8: {"PlayerMaxHPLV": 10, "PlayerATKLV": 10, "PlayerHurtTimeLV": 8, "PlayerInvincibleTimeLV": 7,
+        "PlayerSpeedLV": 8, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 3,
+        "playerUnlockID": 24},
 }
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
          3: {"run": 196, "dir": "Right"}, 4: {"run": 150, "dir": "Left"},
          5: {"run": 106, "dir": "Right"}, 6: {"run": 115, "dir": "Right"},
-         7: {"run": 112, "dir": "Right"}}
+         7: {"run": 112, "dir": "Right"}, 8: {"run": 108, "dir": "Right"}}
 
 START = 185  # the start countdown is over
 

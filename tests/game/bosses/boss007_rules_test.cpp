@@ -16,7 +16,8 @@ namespace {
 // The four arrow points, turned every which way, and the death marker far from the boss.
 const std::string kMarks = R"({"name": "P1", "position": [2, 5], "rotation": 180},
     {"name": "P2", "position": [6, 5], "rotation": 90}, {"name": "P3", "position": [12, 6], "rotation": -45},
-    {"name": "P4", "position": [16, 4], "rotation": 0}, {"name": "DeadMark", "position": [3, 2], "rotation": 30})";
+    {"name": "P4", "position": [16, 4], "rotation": 0}, {"name": "DeadMark", "position": [3, 2], "rotation": 30},
+    {"name": "SafeFloor", "active": false}, {"name": "Orbs", "active": false})";
 
 struct LateBoss {
     const char* type;
@@ -134,7 +135,10 @@ TEST_P(LateBossRules, TheDeathEffectIsLeftAtItsMarkerNotWhereTheBossStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastTwo, LateBossRules,
-                         ::testing::Values(LateBoss{"Boss007", "Boss007Shot", "Boss007Shot", 2, ""}),
+                         ::testing::Values(LateBoss{"Boss007", "Boss007Shot", "Boss007Shot", 2, ""},
+                                           LateBoss{"Boss008", "Boss008Shot", "Boss008Shot", 0,
+                                                    R"(, "isBattling": true, "ChangingHP": -1, "ClearSafeFloor": "SafeFloor",
+                                                    "ChangedEnergyBulletGroup": "Orbs")"}),
                          [](const ::testing::TestParamInfo<LateBoss>& i) { return std::string(i.param.type); });
 
 }  // namespace
