@@ -20,7 +20,7 @@ const char* usageText() {
     return "usage: burstrunner [check] [--headless] [--scene NAME] [--frames N] [--seed S]\n"
            "                  [--save-dir DIR] [--watch NAME.Component.field[,...]] [--watch-every N]\n"
            "                  [--input FILE] [--record FILE] [--screenshot FILE.png] [--assets DIR]\n"
-           "                  [--size WxH] [--debug-menus]\n";
+           "                  [--size WxH] [--debug-menus] [--show-frame-time]\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -40,6 +40,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--help" || a == "-h") o.command = Options::Command::Help;
         else if (a == "--headless") o.headless = true;
         else if (a == "--debug-menus") o.debugMenus = true;
+        else if (a == "--show-frame-time") o.showFrameTime = true;
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--save-dir") { if (!value(o.saveDir)) return false; }
         else if (a == "--input") { if (!value(o.inputScript)) return false; }

@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;
     std::string assets;
     bool debugMenus = false;
+    bool showFrameTime = false;  // the frame-time overlay from the start (F3 toggles it)
     int width = 1280, height = 720;
 };
 

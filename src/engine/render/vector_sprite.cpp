@@ -417,7 +417,7 @@ bool parseSpriteDef(const std::string& label, const std::string& jsonText, Sprit
     return true;
 }
 
-bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error) {
+bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error, std::string* textOut) {
     std::string label = "sprites/" + name + ".json";
     if (!isSafeAssetName(name)) {
         error = label + ": not a valid sprite name";
@@ -428,7 +428,9 @@ bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error) 
         error = label + ": " + err;
         return false;
     }
-    return parseSpriteDef(label, text, out, error);
+    if (!parseSpriteDef(label, text, out, error)) return false;
+    if (textOut) *textOut = std::move(text);
+    return true;
 }
 
 }  // namespace engine
