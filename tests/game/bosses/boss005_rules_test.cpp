@@ -169,13 +169,14 @@ TEST_F(Boss005Rules, TheCurtainDropsSevenBouldersAboveTheRaisePointAndARockStops
     }
     EXPECT_EQ(oneShots("sfx_fire_shot") + oneShots("sfx_ground_strike"), sounds) << "the curtain makes no sound of its own";
     // They fall; the one above the rock ends on its top (y 3), the others at the floor.
-    engine::GameObject* middle = boulders[3];
+    // By handle: the boulder's object is freed once it is removed.
+    const engine::ObjectRef middle(boulders[3]);
     float lastY = middle->transform().position().y;
-    for (int i = 0; i < 60 * 6 && !middle->isDestroyed(); ++i) {
+    for (int i = 0; i < 60 * 6 && middle && !middle->isDestroyed(); ++i) {
         lastY = middle->transform().position().y;
         w.step();
     }
-    EXPECT_TRUE(middle->isDestroyed());
+    EXPECT_TRUE(!middle || middle->isDestroyed());
     EXPECT_GT(lastY, 3.0f);
     EXPECT_LT(lastY, 4.0f);
     EXPECT_NE(rock(), nullptr) << "a boulder does not break the rock";
