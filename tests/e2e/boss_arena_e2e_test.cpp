@@ -55,7 +55,9 @@ TEST_P(BossArenaRun, TheScriptWinsTheFightAndTheClearIsRecordedOnce) {
     EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
     EXPECT_NE(r.output.find("scene=" + std::string(c.endsIn ? c.endsIn : name)), std::string::npos) << r.output;
     // The run goes on well past the defeat: the boss counts once and alone (the end scene has no player).
-    if (!c.endsIn) EXPECT_NE(r.output.find("clear=1 kills=1 "), std::string::npos) << r.output;
+    if (!c.endsIn) {
+        EXPECT_NE(r.output.find("clear=1 kills=1 "), std::string::npos) << r.output;
+    }
     EXPECT_NE(r.output.find("KillMonsters=1"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("KillMonsters=2"), std::string::npos) << r.output;
 
