@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/save_state.hpp"
 #include "app/screenshot.hpp"
 #include "app/watch.hpp"
 #include "engine/core/assets.hpp"
@@ -26,6 +27,19 @@ bool prepareWorld(engine::World& world, const Options& o) {
     world.random().reseed(o.seed);
     if (!o.saveDir.empty()) engine::setSaveDirOverride(o.saveDir);
     if (o.debugMenus) engine::setDebugMenus(true);
+    if (!o.saveState.empty()) {
+        std::vector<SaveStateValue> values;
+        std::vector<std::string> errors;
+        if (!loadSaveState(o.saveState, values, errors)) {
+            for (const auto& e : errors) std::fprintf(stderr, "burstrunner: %s\n", e.c_str());
+            return false;
+        }
+        if (!applySaveState(values)) {
+            std::fprintf(stderr, "burstrunner: %s: could not write the save state into the save folder\n",
+                         o.saveState.c_str());
+            return false;
+        }
+    }
     std::string scene = o.scene.empty() ? firstScene() : o.scene;
     if (scene.empty()) {
         std::fprintf(stderr, "burstrunner: no scenes under %s/scenes\n", engine::assetRoot().c_str());
@@ -63,6 +77,7 @@ int runHeadless(const Options& options) {
             return 2;
         }
         if (o.scene.empty()) o.scene = script.scene;
+        if (o.saveState.empty()) o.saveState = engine::saveStatePath(script);
         // A replay needs the random source it was recorded with.
         if (script.hasSeed && script.seed != o.seed) {
             if (o.seed != Options().seed) {

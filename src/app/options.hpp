@@ -16,6 +16,7 @@ struct Options {
     std::vector<std::string> watch;  // NAME.Component.field
     std::int64_t watchEvery = 0;
     std::string inputScript;
+    std::string saveState;  // written into the save folder before the first scene (from the script's header)
     std::string recordScript;
     std::string screenshot;
     std::string assets;

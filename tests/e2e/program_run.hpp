@@ -1,6 +1,7 @@
 #pragma once
-// Running the real program from an end-to-end test: the command line, its exit status and
-// everything it printed, and the error lines among them.
+// Running the real program (or another program of the build, such as stage_bot) from an
+// end-to-end test: the command line, its exit status and everything it printed, and the error
+// lines among them.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -15,9 +16,9 @@ struct ProgramRun {
     std::string output;  // stdout and stderr together
 };
 
-inline ProgramRun runProgram(const std::string& args) {
+inline ProgramRun runCommand(const std::string& program, const std::string& args) {
     ProgramRun r;
-    const std::string cmd = std::string(BURST_EXE) + " " + args + " 2>&1";
+    const std::string cmd = program + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -26,6 +27,8 @@ inline ProgramRun runProgram(const std::string& args) {
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
 }
+
+inline ProgramRun runProgram(const std::string& args) { return runCommand(BURST_EXE, args); }
 
 inline std::string script(const std::string& name) { return std::string(BURST_TEST_DIR) + "/e2e/" + name; }
 

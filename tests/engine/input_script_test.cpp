@@ -176,6 +176,38 @@ TEST_F(InputScripts, AScriptReadsItsHeaderEventsAndComments) {
                           "6:30 click Main Camera", "8:40 begindrag Stage Scroll#2", "9:50 back"}));
 }
 
+TEST_F(InputScripts, AHeaderMayNameASaveStateBesideTheScript) {
+    struct Case {
+        const char* path;
+        const char* header;
+        const char* saveState;
+        const char* openedAs;
+    };
+    const Case cases[] = {
+        {"routes/Stage002.txt", "burstrunner-input 1 scene=Stage002 seed=1 save=Stage002.save.json", "Stage002.save.json",
+         "routes/Stage002.save.json"},
+        {"Stage002.txt", "burstrunner-input 1 save=s.json scene=Stage002", "s.json", "s.json"},
+        {"a/b.txt", "burstrunner-input 1 save=/abs/s.json", "/abs/s.json", "/abs/s.json"},
+        {"a/b.txt", "burstrunner-input 1 scene=Stage001 seed=1", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        engine::InputScript s;
+        ASSERT_TRUE(engine::parseInputScript(c.path, std::string(c.header) + "\n", s, errors)) << c.header;
+        EXPECT_EQ(s.saveState, c.saveState) << c.header;
+        EXPECT_EQ(engine::saveStatePath(s), c.openedAs) << c.header;
+    }
+    // Headers without a save state are written as before.
+    EXPECT_EQ(engine::formatInputHeader("Stage001", 1), "burstrunner-input 1 scene=Stage001 seed=1");
+    EXPECT_EQ(engine::formatInputHeader("Stage002", 1, "Stage002.save.json"),
+              "burstrunner-input 1 scene=Stage002 seed=1 save=Stage002.save.json");
+    std::vector<std::string> errors;
+    engine::InputScript s;
+    EXPECT_FALSE(engine::parseInputScript("r.txt", "burstrunner-input 1 save=\n", s, errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "r.txt:1: unknown header item \"save=\" (expected scene=NAME, seed=N or save=FILE)"}));
+}
+
 TEST_F(InputScripts, MalformedLinesAreAllReportedWithTheirLineNumbers) {
     struct Case {
         const char* text;

@@ -91,8 +91,10 @@ struct Parser {
             } else if (key == "seed") {
                 if (!parseSeed(value, out.seed)) fail(line, "seed takes a whole number from 0, got \"" + value + "\"");
                 out.hasSeed = true;
+            } else if (key == "save" && !value.empty()) {
+                out.saveState = value;
             } else {
-                fail(line, "unknown header item \"" + item + "\" (expected scene=NAME or seed=N)");
+                fail(line, "unknown header item \"" + item + "\" (expected scene=NAME, seed=N or save=FILE)");
             }
         }
     }
@@ -171,10 +173,19 @@ bool loadInputScript(const std::string& path, InputScript& out, std::vector<std:
     return parseInputScript(path, text, out, errors);
 }
 
-std::string formatInputHeader(const std::string& scene, std::uint64_t seed) {
+std::string formatInputHeader(const std::string& scene, std::uint64_t seed, const std::string& saveState) {
     std::string h = "burstrunner-input " + std::to_string(InputScript::kVersion);
     if (!scene.empty()) h += " scene=" + scene;
-    return h + " seed=" + std::to_string(seed);
+    h += " seed=" + std::to_string(seed);
+    if (!saveState.empty()) h += " save=" + saveState;
+    return h;
+}
+
+std::string saveStatePath(const InputScript& script) {
+    if (script.saveState.empty() || script.saveState.front() == '/') return script.saveState;
+    std::size_t slash = script.path.rfind('/');
+    if (slash == std::string::npos) return script.saveState;
+    return script.path.substr(0, slash + 1) + script.saveState;
 }
 
 bool isScriptableName(const std::string& name) {

@@ -54,6 +54,22 @@ std::int32_t clampToInt32(std::int64_t v) {
 
 }  // namespace
 
+engine::StoreKind saveKeyKind(const std::string& key) {
+    const SaveKeys& k = keys();
+    using engine::StoreKind;
+    for (const std::string* s : {&k.coins, &k.maxHPLV, &k.atkLV, &k.hurtTimeLV, &k.invincibleTimeLV, &k.speedLV,
+                                 &k.doubleJumpLV, &k.backJumpLV, &k.sprintLV, &k.autoShootLV, &k.energyBurstLV,
+                                 &k.unlockID, &k.playedPage, &k.language, &k.showStoryDialog}) {
+        if (*s == key) return StoreKind::Integer;
+    }
+    if (key == k.volume) return StoreKind::Float;
+    for (int n = 0; n < GameManager::kRecordSlots; ++n) {
+        if (key == k.time[n] || key == k.score[n]) return StoreKind::Float;
+        if (key == k.rank[n]) return StoreKind::String;
+    }
+    return StoreKind::Absent;
+}
+
 engine::ObjectRef GameManager::instance;
 
 GameManager::GameManager() { fitRecordArrays(); }

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/store/save_file.hpp"
 
 namespace game {
 
@@ -93,5 +94,9 @@ private:
 // The game state on the object named "GameManager", or null after logging, once, a fault of
 // the scene that names `asker` (its scene, object and component type).
 GameManager* findGameManager(const engine::Component& asker);
+
+// The store type under which Load reads `key`, or Absent for a key the game state never reads
+// (save states written by tools are checked against it).
+engine::StoreKind saveKeyKind(const std::string& key);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // Level tool: runs a scene headless with an input script, or the bot ("bot", "bot_die") or the
 // menu plan ("plan"), or the bot with two fingers only ("bot_thumbs"), and prints the player's state. The bot writes what it pressed to
 // /tmp/bot_record.txt: that is how the scripts in tests/e2e/ were made.
-// usage: stage_bot [SCENE or -] [SCRIPT or bot, bot_die, bot_thumbs, plan] [FRAMES] [EVERY]
+// usage: stage_trace [SCENE or -] [SCRIPT or bot, bot_die, bot_thumbs, plan] [FRAMES] [EVERY]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
