@@ -1,0 +1,154 @@
+// Every stage cleared headless by the real program along its route in tests/e2e/routes/ (an
+// input script recorded with story dialogs off), from the save a player has when the stage is
+// the newest one unlocked. The outcome is read from the summary line and the save file: the
+// clear, every counted enemy killed, the records of that stage's slot and the next stage
+// unlocked. A route that no longer clears after a change to a stage or to the player has to
+// be recorded again.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/store/save_store.hpp"
+#include "engine/store_test_files.hpp"
+#include "program_run.hpp"
+#include "story_script.hpp"
+
+namespace {
+
+struct RouteCase {
+    int stage;
+    long frames;  // the route's clear plus the clear countdown, with room to spare
+    // Upgrade levels bought before the stage (ranking "A" in every earlier stage pays for them).
+    std::vector<std::pair<const char*, int>> loadout;
+};
+
+std::string sceneName(int stage) {
+    const std::string n = std::to_string(stage);
+    return "Stage" + std::string(3 - n.size(), '0') + n;
+}
+
+// The designer values the run is judged by, read from the scene file itself.
+nlohmann::json playerValues(const std::string& scene) {
+    std::ifstream in(std::string(BURST_ASSET_DIR) + "/scenes/" + scene + ".json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& o : doc.value("objects", nlohmann::json::array())) {
+        if (o.value("template", "") != "StageCommon") continue;
+        for (const auto& c : o["overrides"]["Player_root"]["components"]) {
+            if (c.value("type", "") == "PlayerController") return c;
+        }
+    }
+    return {};
+}
+
+class StageRoute : public ::testing::TestWithParam<RouteCase> {
+protected:
+    void writeSave(const RouteCase& c) {
+        engine::SaveStore save;
+        ASSERT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
+        for (const auto& [key, value] : c.loadout) save.setInt(key, value);
+        save.setInt("playerUnlockID", c.stage);
+        save.setInt("GameSetting_Language", 0);
+        save.setInt("GameSetting_ShowStoryDialog", 0);
+        ASSERT_TRUE(save.flush());
+        save.close();
+    }
+    store_test::TempDir dir_;
+};
+
+TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext) {
+    const RouteCase& c = GetParam();
+    const std::string scene = sceneName(c.stage);
+    const nlohmann::json values = playerValues(scene);
+    ASSERT_TRUE(values.is_object()) << scene << " has no PlayerController values";
+    writeSave(c);
+    const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(c.frames) + " --input " +
+                                              e2e::script("routes/" + scene + ".txt") + " --save-dir " + dir_.path());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+    EXPECT_NE(r.output.find("scene=" + scene), std::string::npos) << r.output;
+    const int monsters = values.value("MonstersAmount", 0);
+    EXPECT_NE(r.output.find("clear=1 kills=" + std::to_string(monsters) + " "), std::string::npos) << r.output;
+
+    engine::SaveStore store;
+    ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+    const std::string slot = std::to_string(c.stage);
+    EXPECT_NE(store.getString("playerStageRankRecord_" + slot), "") << "the clear was not recorded";
+    const float time = store.getFloat("playerStageTimeRecord_" + slot);
+    EXPECT_GT(time, 0.0f);
+    // A route is a sharp run: it makes the fast time that the full time points ask for.
+    EXPECT_LT(time, values.value("ClearTimeS", 0.0f));
+    EXPECT_EQ(store.getInt("playerUnlockID"), c.stage + 1);
+    EXPECT_GE(store.getInt("PlayerCoins"), values.value("RankBBonus", 1));
+    // Only this stage's slot is written.
+    EXPECT_EQ(store.getString("playerStageRankRecord_" + std::to_string(c.stage + 1)), "");
+}
+
+// Stage 2 on no upgrades; stage 3 with what ranking "A" in stages 1 and 2 buys (the loadout of
+// the turret's arena test, tests/e2e/boss_arena_e2e_test.cpp).
+const std::vector<std::pair<const char*, int>> kBeforeStage3 = {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}};
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageRoute,
+                         ::testing::Values(RouteCase{2, 2600, {}}, RouteCase{3, 5000, kBeforeStage3}),
+                         [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
+
+// Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
+// (frame 1208 of the route, see its header) and stops the run until it is read; read through,
+// the same route then wins the fight.
+class Stage003Dialog : public StageRoute {
+protected:
+    e2e::ProgramRun play(const std::vector<std::string>& taps, long frames) {
+        engine::SaveStore save;
+        EXPECT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
+        for (const auto& [key, value] : kBeforeStage3) save.setInt(key, value);
+        save.setInt("playerUnlockID", 3);
+        save.setInt("GameSetting_Language", 0);
+        EXPECT_TRUE(save.flush());
+        save.close();
+        std::ifstream in(e2e::script("routes/Stage003.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string route = text.str();
+        std::int64_t shift = 0;
+        if (!taps.empty()) {
+            const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, taps);
+            route = s.text;
+            shift = s.shift;
+        }
+        const std::string path = dir_.file("Stage003-story.txt");
+        std::ofstream(path) << route;
+        return e2e::runProgram("--headless --frames " + std::to_string(frames + shift) + " --input " + path +
+                               " --save-dir " + dir_.path() +
+                               " --watch Boss.Boss001.FindPlayer,Player_root.PlayerController.isClear");
+    }
+    static constexpr std::int64_t kDialogOpens = 1208;
+};
+
+TEST_F(Stage003Dialog, TheDialogBeforeTheFightStopsTheRunUntilItIsRead) {
+    // Never tapped: the runner stands at the entrance, the turret never sees them.
+    const e2e::ProgramRun waiting = play({}, 5000);
+    EXPECT_TRUE(e2e::errorLines(waiting.output).empty()) << waiting.output;
+    EXPECT_NE(waiting.output.find("Boss.Boss001.FindPlayer=false Player_root.PlayerController.isClear=false"),
+              std::string::npos)
+        << waiting.output;
+    EXPECT_NE(waiting.output.find("clear=0"), std::string::npos) << waiting.output;
+}
+
+TEST_F(Stage003Dialog, ReadThroughTheRouteStillWinsTheFight) {
+    // Three pages, each tapped once to show it whole and once to go on.
+    const e2e::ProgramRun r = play(std::vector<std::string>(6, "click TapArea"), 5000);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+    EXPECT_NE(r.output.find("clear=1 kills=7 "), std::string::npos) << r.output;
+    engine::SaveStore store;
+    ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+    EXPECT_EQ(store.getInt("playerUnlockID"), 4);
+    EXPECT_NE(store.getString("playerStageRankRecord_3"), "");
+}
+
+}  // namespace
