@@ -82,7 +82,9 @@ Replay replayRoute(const std::string& route) {
     const std::int64_t last = script.lines.empty() ? 0 : script.lines.back().frame;
     store_test::TempDir dir;
     const std::string pc = "Player_root.PlayerController.";
-    e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(last + 600) + " --input " + route +
+    // The last input may come long before the goal (the runner walks on to it), and the records
+    // are saved three seconds after the clear: room for both.
+    e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(last + 900) + " --input " + route +
                                         " --save-dir " + dir.path() + " --watch " + pc + "StageID," + pc +
                                         "MonstersAmount," + pc + "KillMonsters," + pc + "isClear");
     out.output = r.output;

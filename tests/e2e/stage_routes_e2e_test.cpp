@@ -113,7 +113,7 @@ protected:
         std::ifstream in(e2e::script("routes/Stage003.txt"));
         std::stringstream text;
         text << in.rdbuf();
-        std::string route = text.str();
+        std::string route = story_script::withoutSaveState(text.str());
         std::int64_t shift = 0;
         if (!taps.empty()) {
             const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, taps);
