@@ -53,7 +53,7 @@ columns = [(-8, 0), (10, 0), (40, 0), (70, 0), (100, 0), (120, 0), (134, 0), (15
            (228, 0), (252, 0), (284, 0)]
 stones = [(2, 0), (20, 0), (60, 0), (106, 0), (156, 0), (196, 0), (226, 0), (256, 0)]
 
-objects = head(8, (-4, 0.7), 80, 125, camera_extra={"components": [
+objects = head(8, (-4, 0.7), 37, 62, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 78, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
