@@ -113,7 +113,9 @@ void bareFrame(benchmark::State& state, Target* t) {
         const float y0 = -b->pivot.y * b->size.y * k, y1 = y0 + b->size.y * k;
         const SDL_FPoint p[4] = {{c.x + x0, c.y - y1}, {c.x + x1, c.y - y1}, {c.x + x1, c.y - y0}, {c.x + x0, c.y - y0}};
         if (std::max({p[0].x, p[1].x}) < 0 || std::min({p[0].x, p[1].x}) > kW) continue;
-        quad(p, b->frames[static_cast<std::size_t>(f)].image, SDL_Color{255, 255, 255, 255});
+        const auto& pieces = b->frames[static_cast<std::size_t>(f)].pieces;
+        if (pieces.empty()) continue;
+        quad(p, pieces.front().image, SDL_Color{255, 255, 255, 255});  // small sprites are one piece
         if (s->material.addColor().a > 0) quad(p, t->renderer->sprites().silhouette(*b, f), SDL_Color{255, 255, 255, 128});
     }
     for (auto _ : state) {

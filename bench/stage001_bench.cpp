@@ -19,10 +19,15 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/store/save_store.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/player/player_controller.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -84,6 +89,7 @@ void BM_Stage001ClearRun(benchmark::State& state) {
         o.saveDir = save.path();
         engine::setSaveDirOverride(save.path());
         engine::reopenSaveStore();
+        engine::saveStore().setInt("GameSetting_ShowStoryDialog", 0);  // the script plays as written
         auto world = std::make_unique<engine::World>();
         if (loadsToo) state.ResumeTiming();
         if (!app::prepareWorld(*world, o)) {
@@ -135,6 +141,110 @@ void BM_TitleFirstFrame(benchmark::State& state) {
 }
 // Once: later iterations would find fonts and baked sprites already cached.
 BENCHMARK(BM_TitleFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Stage001 laid `copies` times side by side (one tile map each: a row is limited to 4096
+// tiles), with `enemies` chasers spread over the whole length at the places they stand in
+// Stage001. copies 1 with 12 enemies is Stage001 itself.
+std::string longStage(int copies, int enemies, std::string& error) {
+    std::string text;
+    if (!engine::readAssetFile("scenes/Stage001.json", text, error)) return {};
+    nlohmann::json scene = nlohmann::json::parse(text);
+    nlohmann::json level, group;
+    std::size_t levelAt = 0;
+    for (std::size_t i = 0; i < scene["objects"].size(); ++i) {
+        const auto& o = scene["objects"][i];
+        if (o["name"] == "Level") {
+            level = o;
+            levelAt = i;
+        }
+        if (o["name"] == "Enemies") group = o;
+    }
+    int width = 0;
+    for (const auto& row : level["components"][0]["rows"]) width = std::max(width, static_cast<int>(row.get<std::string>().size()));
+    std::vector<nlohmann::json> standing;
+    for (const auto& e : group["children"]) standing.push_back(e);
+    for (int k = 1; k < copies; ++k) {
+        nlohmann::json copy = level;
+        copy["name"] = "Level" + std::to_string(k + 1);
+        copy["position"][0] = level["position"][0].get<float>() + static_cast<float>(k * width);
+        scene["objects"].insert(scene["objects"].begin() + static_cast<std::ptrdiff_t>(levelAt) + k, copy);
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < enemies; ++i) {
+        nlohmann::json e = standing[static_cast<std::size_t>(i / copies) % standing.size()];
+        const int round = i / (copies * static_cast<int>(standing.size()));
+        e["name"] = "Enemy" + std::to_string(i);
+        e["position"][0] = e["position"][0].get<float>() + static_cast<float>((i % copies) * width) + 1.5f * round;
+        list.push_back(e);
+    }
+    for (auto& o : scene["objects"]) {
+        if (o["name"] == "Enemies") o["children"] = list;
+    }
+    return scene.dump();
+}
+
+// Simulation only (no drawing), the first 1500 frames of the clearing script: the player runs
+// through the first Stage001-long part in each. Arg: 0 Stage001, 1 sixteen times as long with
+// 200 enemies, 2 sixteen times as long with no enemy at all (what the longer level itself
+// costs). Goal: 1 costs at most twice 0 per frame ("us_per_frame"); "asleep_at_end" counts the
+// enemies resting far from the camera at the end.
+void BM_LongStageSimulation(benchmark::State& state) {
+    QuietLog quiet;
+    engine::InputScript script;
+    std::vector<std::string> errors;
+    if (!engine::loadInputScript(kScript, script, errors)) {
+        state.SkipWithError(("cannot read " + kScript).c_str());
+        return;
+    }
+    const bool longer = state.range(0) != 0;
+    std::string error;
+    const std::string text = state.range(0) == 2 ? longStage(16, 0, error)
+                             : longer            ? longStage(16, 200, error)
+                                                 : longStage(1, 12, error);
+    if (text.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::setScreenSize(1920, 1080);
+    constexpr long kSimFrames = 1500;
+    std::int64_t frames = 0;
+    double spent = 0;
+    std::size_t enemies = 0, asleep = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempFolder save;
+        engine::setSaveDirOverride(save.path());
+        engine::reopenSaveStore();
+        engine::saveStore().setInt("GameSetting_ShowStoryDialog", 0);  // the script plays as written
+        auto world = std::make_unique<engine::World>();
+        world->random().reseed(1);
+        engine::UiSystem::ensure(*world);
+        if (!world->loadSceneText("scenes/Stage001.json", text)) {
+            state.SkipWithError("the stage did not load");
+            return;
+        }
+        enemies = world->findWithTag("Enemy").size();
+        world->ensureSubsystem<engine::InputSystem>().playScript(script);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (long f = 0; f < kSimFrames; ++f) world->runFrame(1.0f / 60.0f);
+        spent += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        asleep = 0;
+        for (engine::GameObject* e : world->findWithTag("Enemy")) {
+            auto* rb = e->getComponent<engine::Rigidbody2D>();
+            asleep += rb && rb->resting();
+        }
+        world.reset();
+        engine::saveStore().close();
+        state.ResumeTiming();
+        frames += kSimFrames;
+    }
+    state.counters["us_per_frame"] = frames > 0 ? spent / static_cast<double>(frames) : 0;
+    state.counters["enemies"] = static_cast<double>(enemies);
+    state.counters["asleep_at_end"] = static_cast<double>(asleep);
+}
+BENCHMARK(BM_LongStageSimulation)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,6 +42,10 @@ const rect = async (name) => waitFor(name, () => page.evaluate((name) => {
   const k = c.getBoundingClientRect().width / c.width;
   return { x: (x + w / 2) * k, y: (y + h / 2) * k, id: 0 };
 }, name), 60);
+// A fresh save opens the stage with its story dialog: skip it.
+const skip = await rect('ButtonSkip');
+await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [skip] });
+await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 const right = { ...(await rect('ButtonRight')), id: 1 };
 const shoot = { ...(await rect('ButtonShoot')), id: 2 };
 await new Promise((r) => setTimeout(r, 4000));  // the start countdown

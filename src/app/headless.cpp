@@ -13,6 +13,8 @@
 #include "engine/platform/debug_menus.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/frame_time_overlay.hpp"
+#include "engine/render/sprite_cache.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
@@ -26,7 +28,9 @@ std::string firstScene() {
 bool prepareWorld(engine::World& world, const Options& o) {
     world.random().reseed(o.seed);
     if (!o.saveDir.empty()) engine::setSaveDirOverride(o.saveDir);
+    engine::setBakeCacheFolder(engine::cacheDir());  // baked sprites kept for the next start
     if (o.debugMenus) engine::setDebugMenus(true);
+    if (o.showFrameTime) engine::setFrameTimeOverlay(true);
     if (!o.saveState.empty()) {
         std::vector<SaveStateValue> values;
         std::vector<std::string> errors;
@@ -113,7 +117,11 @@ int runHeadless(const Options& options) {
             std::printf("frame=%lld %s\n", f, watchLine(world, o.watch).c_str());
         }
     }
-    input.stopRecording();
+    if (!input.stopRecording()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "burstrunner: the recording is incomplete: %s\n", input.recorder().error().c_str());
+        return 1;
+    }
     if (scripted && input.scriptLinesLeft() > 0) {
         std::fprintf(stderr, "burstrunner: %s: %zu line%s after frame %lld not delivered\n", o.inputScript.c_str(),
                      input.scriptLinesLeft(), input.scriptLinesLeft() == 1 ? "" : "s", static_cast<long long>(o.frames));

@@ -20,7 +20,7 @@ const char* usageText() {
     return "usage: burstrunner [check] [--headless] [--scene NAME] [--frames N] [--seed S]\n"
            "                  [--save-dir DIR] [--watch NAME.Component.field[,...]] [--watch-every N]\n"
            "                  [--input FILE] [--record FILE] [--screenshot FILE.png] [--assets DIR]\n"
-           "                  [--size WxH] [--debug-menus]\n";
+           "                  [--size WxH] [--debug-menus] [--show-frame-time] [--soak SECONDS]\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -40,6 +40,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--help" || a == "-h") o.command = Options::Command::Help;
         else if (a == "--headless") o.headless = true;
         else if (a == "--debug-menus") o.debugMenus = true;
+        else if (a == "--show-frame-time") o.showFrameTime = true;
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--save-dir") { if (!value(o.saveDir)) return false; }
         else if (a == "--input") { if (!value(o.inputScript)) return false; }
@@ -54,6 +55,11 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (!toInt(v, 0, 9223372036854775807LL, n)) { error = "--seed takes a whole number from 0, got " + v; return false; }
             o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--soak") {
+            if (!value(v)) return false;
+            if (!toInt(v, 1, 1000000000LL, n)) { error = "--soak takes a whole number of seconds from 1, got " + v; return false; }
+            o.soakSeconds = n;
+            o.headless = true;
         } else if (a == "--watch-every") {
             if (!value(v)) return false;
             if (!toInt(v, 1, 1000000000LL, n)) { error = "--watch-every takes a whole number from 1, got " + v; return false; }

@@ -21,6 +21,8 @@ struct Options {
     std::string screenshot;
     std::string assets;
     bool debugMenus = false;
+    bool showFrameTime = false;  // the frame-time overlay from the start (F3 toggles it)
+    std::int64_t soakSeconds = 0;  // > 0: random play for this long (see soak.hpp), headless
     int width = 1280, height = 720;
 };
 

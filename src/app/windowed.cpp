@@ -20,6 +20,7 @@
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/sdl_events.hpp"
+#include "engine/render/frame_time_overlay.hpp"
 #include "engine/render/offscreen.hpp"
 #include "engine/render/render_system.hpp"
 
@@ -85,6 +86,10 @@ struct FrameLoop {
                 (ev.key.keysym.sym == SDLK_F11 ||
                  (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT) != 0))) {
                 toggleFullscreen(window);
+                continue;
+            }
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F3) {
+                engine::toggleFrameTimeOverlay();
                 continue;
             }
             events.translate(ev, queue);

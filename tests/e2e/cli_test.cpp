@@ -102,3 +102,50 @@ TEST(Cli, CheckListsEveryProblemAcrossFiles) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--frames takes a whole number"), std::string::npos);
 }
+
+TEST(Cli, CheckFailsOnAFolderWithoutScenes) {
+    AssetDir empty;  // scenes/ and templates/ exist but hold nothing
+    for (const std::string& dir : {empty.path(), empty.path() + "/no-such-folder"}) {
+        SCOPED_TRACE(dir);
+        ProgramRun r = runProgram("--assets " + dir + " check");
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(dir + ": no scenes found"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("check: 1 problem in " + dir), std::string::npos) << r.output;
+    }
+}
+
+TEST(Cli, CheckReadsTheConfigurationFilesToo) {
+    AssetDir a;
+    a.write("scenes/Fine.json", R"({"objects": [{"name": "Z"}]})");
+    fs::create_directories(fs::path(a.path()) / "config");
+    ProgramRun fine = runProgram("--assets " + a.path() + " check");
+    EXPECT_EQ(fine.status, 0) << fine.output;  // absent configuration files have their defaults
+    a.write("config/input.json", R"({"keys": {"Space": 1e999}})");
+    a.write("config/ads.json", R"({"adUnits": {"Banner": "x"}, "simulatedNetwork": {"fillRate": 2}})");
+    ProgramRun r = runProgram("--assets " + a.path() + " check");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("config/input.json: not valid JSON (line 1, column 20: the number 1e999 is beyond the range "
+                            "of a double)"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("config/ads.json: /simulatedNetwork/fillRate"), std::string::npos) << r.output;
+}
+
+TEST(Cli, ASceneWithANumberBeyondADoubleStopsWithStatusTwoAndSaysWhere) {
+    AssetDir a;
+    a.write("scenes/Huge.json", "{\"objects\": [\n  {\"name\": \"X\", \"position\": [0, 1e999]}]}");
+    ProgramRun r = runProgram("--assets " + a.path() + " --headless --scene Huge --frames 5");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("scenes/Huge.json: line 2, column 33: not valid JSON (the number 1e999 is beyond the range "
+                            "of a double)"),
+              std::string::npos)
+        << r.output;
+}
+
+TEST(Cli, RecordingOntoAFullDiskFailsAndSaysWhy) {
+    AssetDir a;
+    a.write("scenes/Tiny.json", R"({"objects": [{"name": "Z"}]})");
+    ProgramRun r = runProgram("--assets " + a.path() + " --headless --scene Tiny --frames 5 --record /dev/full");
+    EXPECT_NE(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("cannot write /dev/full: No space left on device"), std::string::npos) << r.output;
+}

@@ -1,6 +1,6 @@
 // Every stage cleared headless by the real program along its route in tests/e2e/routes/ (an
-// input script recorded with story dialogs off), from the save a player has when the stage is
-// the newest one unlocked. The outcome is read from the summary line and the save file: the
+// input script recorded with story dialogs off), from the save state beside it (StageNNN.save.json:
+// the save a player has when the stage is the newest one unlocked). The outcome is read from the summary line and the save file: the
 // clear, every counted enemy killed, the records of that stage's slot and the next stage
 // unlocked. A route that no longer clears after a change to a stage or to the player has to
 // be recorded again.
@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/store/save_store.hpp"
@@ -24,8 +23,6 @@ namespace {
 struct RouteCase {
     int stage;
     long frames;  // the route's clear plus the clear countdown, with room to spare
-    // Upgrade levels bought before the stage (ranking "A" in every earlier stage pays for them).
-    std::vector<std::pair<const char*, int>> loadout;
 };
 
 std::string sceneName(int stage) {
@@ -48,15 +45,22 @@ nlohmann::json playerValues(const std::string& scene) {
 
 class StageRoute : public ::testing::TestWithParam<RouteCase> {
 protected:
-    void writeSave(const RouteCase& c) {
+    // The route's save state written as the save file; `storyDialogs` overrides its setting.
+    void writeSave(const std::string& scene, int storyDialogs = -1) {
+        std::ifstream in(e2e::script("routes/" + scene + ".save.json"));
+        const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(state.is_object()) << scene << ".save.json is missing or not a JSON object";
         engine::SaveStore save;
         ASSERT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
-        for (const auto& [key, value] : c.loadout) save.setInt(key, value);
-        save.setInt("playerUnlockID", c.stage);
-        save.setInt("GameSetting_Language", 0);
-        save.setInt("GameSetting_ShowStoryDialog", 0);
+        for (const auto& [key, value] : state.items()) {
+            if (value.is_number_integer()) save.setInt(key, value.get<int>());
+            if (value.is_number_float()) save.setFloat(key, value.get<float>());
+            if (value.is_string() && key[0] != '_') save.setString(key, value.get<std::string>());
+        }
+        if (storyDialogs >= 0) save.setInt("GameSetting_ShowStoryDialog", storyDialogs);
         ASSERT_TRUE(save.flush());
         save.close();
+        ASSERT_EQ(state.value("playerUnlockID", 0), std::stoi(scene.substr(5))) << "the stage is the newest unlocked";
     }
     store_test::TempDir dir_;
 };
@@ -66,7 +70,7 @@ TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext
     const std::string scene = sceneName(c.stage);
     const nlohmann::json values = playerValues(scene);
     ASSERT_TRUE(values.is_object()) << scene << " has no PlayerController values";
-    writeSave(c);
+    writeSave(scene);
     const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(c.frames) + " --input " +
                                               e2e::script("routes/" + scene + ".txt") + " --save-dir " + dir_.path());
     EXPECT_EQ(r.status, 0) << r.output;
@@ -89,12 +93,7 @@ TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext
     EXPECT_EQ(store.getString("playerStageRankRecord_" + std::to_string(c.stage + 1)), "");
 }
 
-// Stage 2 on no upgrades; stage 3 with what ranking "A" in stages 1 and 2 buys (the loadout of
-// the turret's arena test, tests/e2e/boss_arena_e2e_test.cpp).
-const std::vector<std::pair<const char*, int>> kBeforeStage3 = {{"PlayerMaxHPLV", 1}, {"PlayerDoubleJumpSkillLV", 1}};
-
-INSTANTIATE_TEST_SUITE_P(Stages, StageRoute,
-                         ::testing::Values(RouteCase{2, 2600, {}}, RouteCase{3, 5000, kBeforeStage3}),
+INSTANTIATE_TEST_SUITE_P(Stages, StageRoute, ::testing::Values(RouteCase{2, 2600}, RouteCase{3, 5000}),
                          [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
 
 // Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
@@ -103,13 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageRoute,
 class Stage003Dialog : public StageRoute {
 protected:
     e2e::ProgramRun play(const std::vector<std::string>& taps, long frames) {
-        engine::SaveStore save;
-        EXPECT_TRUE(save.open(dir_.file(engine::kSaveFileName)));
-        for (const auto& [key, value] : kBeforeStage3) save.setInt(key, value);
-        save.setInt("playerUnlockID", 3);
-        save.setInt("GameSetting_Language", 0);
-        EXPECT_TRUE(save.flush());
-        save.close();
+        writeSave("Stage003", 1);
         std::ifstream in(e2e::script("routes/Stage003.txt"));
         std::stringstream text;
         text << in.rdbuf();

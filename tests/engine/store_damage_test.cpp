@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "engine/core/log.hpp"
@@ -53,6 +54,28 @@ const Damage kDamages[] = {
      }},
     {"a database with another table of that name",
      [](const std::string& p) { ASSERT_EQ(store_test::execRaw(p, "CREATE TABLE kv(a, b, c)"), SQLITE_OK); }},
+    // Switching such a file to the write-ahead log before checking it would change its header.
+    {"broken table page of a file in rollback-journal mode",
+     [](const std::string& p) {
+         writeGoodSave(p);
+         ASSERT_EQ(store_test::execRaw(p, "PRAGMA journal_mode=DELETE"), SQLITE_OK);
+         overwrite(p, 4096, randomBytes(512, 10));
+     }},
+    // One flipped byte in the schema format number: SQLite says "unsupported file format".
+    {"an unsupported schema format number",
+     [](const std::string& p) {
+         writeGoodSave(p);
+         ASSERT_EQ(store_test::execRaw(p, "PRAGMA journal_mode=DELETE"), SQLITE_OK);
+         overwrite(p, 47, "\x05");
+     }},
+    // Passes SQLite's quick check; a save into it would add a second row for a key.
+    {"keys out of order",
+     [](const std::string& p) {
+         writeGoodSave(p);
+         const std::size_t at = readBytes(p).find("key10");
+         ASSERT_NE(at, std::string::npos);
+         overwrite(p, at + 3, "~");
+     }},
 };
 
 }  // namespace
@@ -156,4 +179,32 @@ TEST(StoreDamage, TheGameStoreWithoutAnyFolderRunsFromMemory) {
     EXPECT_EQ(logs.countContaining("runs from memory"), 1);
     s.close();
     engine::setSaveDirOverride("");
+}
+
+TEST(StoreDamage, ADamagedFileWithItsLogIsMovedAsideWithoutCopyingTheLogIn) {
+    TempDir dir;
+    const std::string good = dir.file("good.db");
+    writeGoodSave(good);
+    // A save that reached the log but not the file yet, as a crash leaves it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(good.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE kv SET value = 'changed' WHERE key = 'key3'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const std::string path = dir.file("save.db");
+    std::filesystem::copy_file(good, path);
+    std::filesystem::copy_file(good + "-wal", path + "-wal");
+    sqlite3_close(db);
+    overwrite(path, 47, "\x05");  // and the file's own header damaged
+    const std::string file = readBytes(path), log = readBytes(path + "-wal");
+    ASSERT_FALSE(log.empty());
+    engine::LogCapture logs;
+    SaveStore s;
+    EXPECT_TRUE(s.open(path));
+    EXPECT_EQ(s.keyCount(), 0u);
+    auto aside = dir.filesStartingWith("save.db.damaged-");
+    ASSERT_EQ(aside.size(), 2u);  // the file and its log, side by side
+    const std::string asideFile = aside[0].size() < aside[1].size() ? aside[0] : aside[1];
+    EXPECT_TRUE(readBytes(dir.file(asideFile)) == file);
+    EXPECT_TRUE(readBytes(dir.file(asideFile + "-wal")) == log);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ads/ad_request.hpp"
 #include "engine/core/assets.hpp"
+#include "engine/core/data_reader.hpp"
 
 namespace engine {
 namespace {
@@ -65,10 +66,9 @@ AdSettings AdSettings::parse(const std::string& label, const std::string& text, 
     AdSettings out;
     Reader r{label, problems};
     json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        problems.push_back(label + ": not valid JSON (" + e.what() + ")");
+    std::string where, what;
+    if (!parseJsonText(text, j, where, what)) {
+        problems.push_back(label + ": not valid JSON (" + where + ": " + what + ")");
         return out;
     }
     if (!j.is_object()) {

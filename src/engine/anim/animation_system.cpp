@@ -19,7 +19,7 @@ void AnimationSystem::animate(World&, float dt) {
             ++dead;
             continue;
         }
-        if (a->isActiveAndEnabled()) a->advance(dt);
+        if (a->isActiveAndEnabled() && !a->gameObject().resting()) a->advance(dt);
     }
     if (dead > 16 && dead * 4 > animators_.size()) {
         animators_.erase(std::remove_if(animators_.begin(), animators_.end(),

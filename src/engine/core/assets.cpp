@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -78,20 +77,41 @@ std::vector<std::string> listAssets(AssetKind kind) {
     return names;
 }
 
-bool readFile(const std::string& path, std::string& out, std::string& error) {
+bool readFile(const std::string& path, std::string& out, std::string& error, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    out.clear();
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (out.size() + got > maxBytes) {
+            error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+            out.clear();
+            return false;
+        }
+        out.append(buf, got);
+    }
+    if (in.bad()) {
+        error = "cannot read " + path;
+        out.clear();
+        return false;
+    }
     return true;
 }
 
 bool readAssetFile(const std::string& relativePath, std::string& out, std::string& error) {
-    return readFile((fs::path(assetRoot()) / relativePath).string(), out, error);
+    const fs::path path = fs::path(assetRoot()) / relativePath;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+        error = path.string() + " is not a regular file";
+        return false;
+    }
+    return readFile(path.string(), out, error);
 }
 
 }  // namespace engine

@@ -85,6 +85,7 @@ private:
     bool startQueued_ = false;
     bool live_ = false;  // onEnable delivered and no onDisable since
     bool destroyed_ = false;
+    bool resting_ = false;  // its object rests (GameObject::resting); kept here for the frame loops
 };
 
 }  // namespace engine

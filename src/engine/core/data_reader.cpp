@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -20,6 +21,58 @@ std::string lineColumn(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
+bool isNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// What the parser itself cannot say well: nesting too deep for the recursive walks that follow,
+// and a number too large for a double (the parser throws a bare "out_of_range" without a place).
+// Scans outside strings only; syntax errors are left to the parser.
+bool prescan(const std::string& text, std::string& where, std::string& what) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                where = lineColumn(text, i);
+                what = "arrays and objects nested more than " + std::to_string(kMaxJsonDepth) + " deep";
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if ((c >= '0' && c <= '9') || c == '-') {
+            std::size_t end = i;
+            bool exponent = false;
+            while (end < text.size() && isNumberChar(text[end])) {
+                exponent = exponent || text[end] == 'e' || text[end] == 'E';
+                ++end;
+            }
+            // Without an exponent a double overflows only past 308 digits.
+            if (exponent || end - i > 300) {
+                std::string token = text.substr(i, end - i);
+                char* stop = nullptr;
+                double d = std::strtod(token.c_str(), &stop);
+                if (stop == token.c_str() + token.size() && std::isinf(d)) {
+                    where = lineColumn(text, i);
+                    what = "the number " + (token.size() > 40 ? token.substr(0, 37) + "..." : token) +
+                           " is beyond the range of a double";
+                    return false;
+                }
+            }
+            i = end - 1;
+        }
+    }
+    return true;
+}
+
 std::string formatBound(double v) {
     if (std::floor(v) == v && std::fabs(v) < 1e9) return std::to_string(static_cast<long long>(v));
     std::string s = std::to_string(v);
@@ -35,17 +88,28 @@ std::string DataReader::errorText() const {
     return s;
 }
 
-bool DataReader::parse(const std::string& text, json& out) {
+bool parseJsonText(const std::string& text, nlohmann::json& out, std::string& where, std::string& what) {
+    if (!prescan(text, where, what)) return false;
     try {
-        out = json::parse(text);
+        out = nlohmann::json::parse(text);
         return true;
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        std::size_t p = what.find("parse error");
-        errors_.push_back(label_ + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": not valid JSON (" +
-                          (p == std::string::npos ? what : what.substr(p)) + ")");
-        return false;
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string message = e.what();
+        std::size_t p = message.find("parse error");
+        where = lineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
+        what = p == std::string::npos ? message : message.substr(p);
+    } catch (const nlohmann::json::exception& e) {
+        where = "line 1, column 1";
+        what = e.what();
     }
+    return false;
+}
+
+bool DataReader::parse(const std::string& text, json& out) {
+    std::string where, what;
+    if (parseJsonText(text, out, where, what)) return true;
+    errors_.push_back(label_ + ": " + where + ": not valid JSON (" + what + ")");
+    return false;
 }
 
 void DataReader::error(const std::string& where, const std::string& what) {

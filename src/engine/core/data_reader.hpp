@@ -9,6 +9,15 @@
 
 namespace engine {
 
+// Deepest nesting of arrays and objects a data file may use. Loaders and messages walk values
+// recursively, so a file nested thousands deep would otherwise exhaust the stack.
+inline constexpr int kMaxJsonDepth = 100;
+
+// Parses JSON text; never throws. On failure `where` is the line and column ("line 3, column 7")
+// and `what` the problem: bad syntax, a number beyond the range of a double, or nesting deeper
+// than kMaxJsonDepth.
+bool parseJsonText(const std::string& text, nlohmann::json& out, std::string& where, std::string& what);
+
 class DataReader {
 public:
     using json = nlohmann::json;

@@ -28,6 +28,7 @@ void GameObject::attachComponent(Component* c, const ComponentType& type) {
     c->owner_ = this;
     c->type_ = &type;
     c->handle_ = HandleTable::components().acquire(c);
+    c->resting_ = resting_;
     components_.emplace_back(c);
 }
 
@@ -36,6 +37,12 @@ Component* GameObject::getComponentByTypeName(const std::string& typeName) const
         if (c->type().name == typeName) return c.get();
     }
     return nullptr;
+}
+
+void GameObject::setResting(bool resting) {
+    resting_ = resting;
+    for (auto& c : components_) c->resting_ = resting;
+    for (GameObject* child : transform_.children()) child->setResting(resting);
 }
 
 void GameObject::setActive(bool active) {

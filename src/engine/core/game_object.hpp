@@ -30,6 +30,11 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // A resting object (with its children) is left out of the frame steps: no update, no
+    // fixedUpdate, no animation. The physics rests what lies far from the camera; events
+    // (triggers, collisions, calls by name) still reach it.
+    bool resting() const { return resting_; }
+    void setResting(bool resting);
     // Shows or hides the object and its children; hooks run at once.
     void setActive(bool active);
 
@@ -76,6 +81,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    bool resting_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     World* world_ = nullptr;

@@ -154,11 +154,28 @@ private:
     ComponentType* type_;
 };
 
+namespace detail {
+// &T::update names Component's own (empty) one unless T or a base between overrides it. Where
+// it cannot be named here (a private or overloaded override), the type counts as having one.
+template <class T, class = void>
+struct OwnUpdate : std::true_type {};
+template <class T>
+struct OwnUpdate<T, std::void_t<decltype(&T::update)>>
+    : std::bool_constant<!std::is_same_v<decltype(&T::update), void (Component::*)()>> {};
+template <class T, class = void>
+struct OwnFixedUpdate : std::true_type {};
+template <class T>
+struct OwnFixedUpdate<T, std::void_t<decltype(&T::fixedUpdate)>>
+    : std::bool_constant<!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>> {};
+}  // namespace detail
+
 template <class T>
 TypeBuilder<T> registerComponent(const char* name) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    return TypeBuilder<T>(ComponentType::add(name, std::type_index(typeid(T)),
-                                             []() -> Component* { return new T(); }));
+    ComponentType& type = ComponentType::add(name, std::type_index(typeid(T)), []() -> Component* { return new T(); });
+    type.hasUpdate = detail::OwnUpdate<T>::value;
+    type.hasFixedUpdate = detail::OwnFixedUpdate<T>::value;
+    return TypeBuilder<T>(type);
 }
 
 }  // namespace engine

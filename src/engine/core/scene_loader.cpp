@@ -1,6 +1,7 @@
 #include "engine/core/scene_loader.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.hpp"
@@ -111,6 +112,11 @@ private:
     static bool isComment(const std::string& key) { return !key.empty() && key[0] == '_'; }
 
     void applyObject(GameObject& go, const json& j, const std::string& where, bool fromTemplate, bool allowChildren) {
+        if (!j.is_object()) {
+            error(where, "expected an object of keys to set {\"name\": ..., \"components\": [...]}, got " +
+                             std::string(j.type_name()));
+            return;
+        }
         static const char* known[] = {"name", "template", "tag", "layer", "active", "position",
                                       "rotation", "scale", "components", "children", "overrides"};
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -147,7 +153,8 @@ private:
         if (j.contains("scale")) {
             Vec3 s = t.localScale();
             if (j["scale"].is_number()) {
-                float f = j["scale"].get<float>();
+                float f = 1;
+                FieldTraits<float>::ops.parse(&f, j["scale"], *this, where + "/scale");
                 s = {f, f, f};
             } else {
                 s.z = 1;
@@ -193,9 +200,11 @@ private:
 
     void readLayer(GameObject& go, const json& v, const std::string& where) {
         if (v.is_number_integer()) {
-            int n = v.get<int>();
-            if (n < 0 || n > 31) error(where, "a layer is 0 to 31, got " + v.dump());
-            else go.setLayer(n);
+            // Compared at full width: a 64-bit number cut to an int could land inside the range.
+            const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 31
+                                                         : v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 31;
+            if (!inRange) error(where, "a layer is 0 to 31, got " + v.dump());
+            else go.setLayer(static_cast<int>(v.get<std::int64_t>()));
         } else if (v.is_string()) {
             int n = layerFromName(v.get<std::string>());
             if (n < 0) error(where, "no layer named \"" + v.get<std::string>() + "\" in config/layers.json");
@@ -345,8 +354,11 @@ const GameObject* TemplateCache::get(const std::string& name, std::string& error
     std::string label = assetRelativePath(AssetKind::Template, name);
     std::string text, why;
     Entry e;
-    if (!isSafeAssetName(name) || !readAssetFile(label, text, why)) {
+    std::error_code ec;
+    if (!isSafeAssetName(name) || !std::filesystem::exists(std::filesystem::path(assetRoot()) / label, ec)) {
         e.error = "no template named \"" + name + "\"";
+    } else if (!readAssetFile(label, text, why)) {
+        e.error = "template \"" + name + "\": " + why;
     } else {
         loading_.push_back(name);
         BuiltHierarchy built = buildTemplate(label, text, *this);

@@ -108,7 +108,11 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> detached, const std::
     (void)roots;
 }
 
-void World::registerComponent(Component& c) { components_.push_back(&c); }
+void World::registerComponent(Component& c) {
+    components_.push_back(&c);
+    if (c.type().hasUpdate) updaters_.push_back(&c);
+    if (c.type().hasFixedUpdate) fixedUpdaters_.push_back(&c);
+}
 
 void World::activate(Component& c) {
     if (c.destroyed_ || !c.owner_->activeInHierarchy_) return;
@@ -205,9 +209,10 @@ void World::destroyNow(GameObject& root) {
 }
 
 void World::compactComponents() {
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c == nullptr || c->destroyed_; }),
-                      components_.end());
+    for (auto* list : {&components_, &updaters_, &fixedUpdaters_}) {
+        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c == nullptr || c->destroyed_; }),
+                    list->end());
+    }
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
                                      [](Component* c) { return c == nullptr || c->destroyed_; }),
                       startQueue_.end());
@@ -343,10 +348,10 @@ void World::fixedPhase() {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = dt;  // inside a physics step, frame time is the step
-        const std::size_t n = components_.size();
+        const std::size_t n = fixedUpdaters_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->destroyed_) c->fixedUpdate();
+            Component* c = fixedUpdaters_[i];
+            if (c->live_ && c->started_ && !c->destroyed_ && !c->resting_) c->fixedUpdate();
         }
         for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->fixedStep(*this, dt);
         time_.inFixedStep = false;
@@ -379,10 +384,10 @@ void World::gameSteps() {
     runPendingStarts();                                               // 3
     fixedPhase();                                                     // 4
     {                                                                 // 5
-        const std::size_t n = components_.size();
+        const std::size_t n = updaters_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->destroyed_) c->update();
+            Component* c = updaters_[i];
+            if (c->live_ && c->started_ && !c->destroyed_ && !c->resting_) c->update();
         }
     }
     scheduler_.runDue(time_.time);                                    // 6

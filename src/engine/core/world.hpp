@@ -175,6 +175,8 @@ private:
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // update order; null where removed
+    std::vector<Component*> updaters_;       // those of components_ whose type has update
+    std::vector<Component*> fixedUpdaters_;  // ... and fixedUpdate
     std::vector<Component*> startQueue_;
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<ComponentRefBase> pendingComponentDestroy_;

@@ -19,10 +19,20 @@ bool InputRecorder::open(const std::string& path, const std::string& scene, std:
     }
     path_ = path;
     lines_ = 0;
+    error_.clear();
     std::string header = formatInputHeader(scene, seed) + "\n";
-    std::fputs(header.c_str(), file_);
-    std::fflush(file_);
+    check(std::fputs(header.c_str(), file_) >= 0 && std::fflush(file_) == 0);
+    if (!error_.empty()) {
+        error = error_;
+        close();
+        return false;
+    }
     return true;
+}
+
+void InputRecorder::check(bool ok) {
+    if (ok || !error_.empty()) return;
+    error_ = "cannot write " + path_ + ": " + std::strerror(errno);
 }
 
 void InputRecorder::write(std::int64_t frame, const InputEvent& e) {
@@ -34,15 +44,15 @@ void InputRecorder::write(std::int64_t frame, const InputEvent& e) {
         return;
     }
     line += "\n";
-    std::fputs(line.c_str(), file_);
-    std::fflush(file_);
+    check(std::fputs(line.c_str(), file_) >= 0 && std::fflush(file_) == 0);
     ++lines_;
 }
 
-void InputRecorder::close() {
-    if (!file_) return;
-    std::fclose(file_);
+bool InputRecorder::close() {
+    if (!file_) return error_.empty();
+    check(std::fclose(file_) == 0);
     file_ = nullptr;
+    return error_.empty();
 }
 
 }  // namespace engine

@@ -20,14 +20,21 @@ public:
     // Creates (or empties) the file and writes the header. False, saying why, if it cannot.
     bool open(const std::string& path, const std::string& scene, std::uint64_t seed, std::string& error);
     void write(std::int64_t frame, const InputEvent& e);
-    void close();
+    // Closes the file; false when anything could not be written (a full disk), see error().
+    bool close();
     bool isOpen() const { return file_ != nullptr; }
+    // The first write error since open, "" when none.
+    const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
     std::size_t linesWritten() const { return lines_; }
 
 private:
+    // Notes the first failed write; later lines are still tried (the disk may free up).
+    void check(bool ok);
+
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::string error_;
     std::size_t lines_ = 0;
 };
 

@@ -166,7 +166,7 @@ bool parseInputScript(const std::string& path, const std::string& text, InputScr
 
 bool loadInputScript(const std::string& path, InputScript& out, std::vector<std::string>& errors) {
     std::string text, why;
-    if (!readFile(path, text, why)) {
+    if (!readFile(path, text, why, kMaxInputScriptBytes)) {
         errors.push_back(path + ": " + why);
         return false;
     }

@@ -15,6 +15,7 @@
 // seed of its random source and a save state (a file beside the script, see app/save_state.hpp)
 // that the run writes into the save folder before the scene loads. Frame 1 is the first frame of the run. Object names run to the
 // end of the line and may hold blanks; the first active object with that name is meant.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct InputScript {
     std::string saveState;  // "" = none; otherwise the path as written, relative to the script's folder
     std::vector<InputScriptLine> lines;  // by frame; lines of one frame in file order
 };
+
+// Longest script read: hours of recorded play are a few megabytes; an endless or huge file
+// (a device, a runaway pipe) is refused instead of filling memory.
+inline constexpr std::size_t kMaxInputScriptBytes = std::size_t{32} << 20;
 
 // Appends "PATH:LINE: what" for each malformed line; returns true when there were none.
 bool parseInputScript(const std::string& path, const std::string& text, InputScript& out,

@@ -50,7 +50,8 @@ public:
 
     // Writes every widget event that input delivers from now on; the header names the active scene.
     bool startRecording(World& world, const std::string& path, std::uint64_t seed, std::string& error);
-    void stopRecording() { recorder_.close(); }
+    // False when the recording could not be written whole; recorder().error() says why.
+    bool stopRecording() { return recorder_.close(); }
     const InputRecorder& recorder() const { return recorder_; }
 
     // Widgets tell what they delivered because of input (see reportInput).

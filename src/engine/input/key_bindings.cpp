@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/data_reader.hpp"
 
 namespace engine {
 namespace {
@@ -37,10 +38,9 @@ int KeyBindings::find(const std::string& key) const {
 KeyBindings KeyBindings::parse(const std::string& label, const std::string& text, std::vector<std::string>& problems) {
     KeyBindings out;
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        problems.push_back(label + ": not valid JSON (" + e.what() + ")");
+    std::string where, what;
+    if (!parseJsonText(text, j, where, what)) {
+        problems.push_back(label + ": not valid JSON (" + where + ": " + what + ")");
         return out;
     }
     if (!j.is_object()) {

@@ -13,6 +13,7 @@
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/contact_pairs.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/physics/tile_map.hpp"
 #include "engine/physics/trigger_broad_phase.hpp"
 
 namespace engine {
@@ -497,6 +498,7 @@ void PhysicsWorld::syncBodies() {
         std::uint64_t key = chainKey(*b.owner, lineage);
         if (key == b.chainKey) return;
         b.chainKey = key;
+        b.resting = false;  // a level piece that code moves is looked at again at once
         if (!b.rigidbody && lineage != b.lineage) {
             // Put under another parent: a body above may now own these colliders.
             for (Collider2D* c : b.colliders) scratch_.push_back(c);
@@ -524,9 +526,12 @@ void PhysicsWorld::syncBodies() {
         bodyMoved(b, from);
     };
     for (PhysicsBody* b : rigidBodies_) {
+        if (b->resting) continue;  // looked at again when it wakes
         applyRigidbody(*b, false);
         sync(*b);
     }
+    // Level pieces are checked for moves even far away (cheaply, by their transforms' change
+    // counts): one that code brings near must collide there at once.
     for (PhysicsBody* b : implicitBodies_) sync(*b);
     // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
     for (Collider2D* c : scratch_) {
@@ -538,7 +543,7 @@ void PhysicsWorld::syncBodies() {
 void PhysicsWorld::syncColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
-        if (!c.body_) continue;
+        if (!c.body_ || c.body_->resting) continue;
         int layer = c.gameObject().layer();
         if (layer != c.appliedLayer_) {
             c.appliedLayer_ = layer;
@@ -560,7 +565,7 @@ void PhysicsWorld::syncColliders() {
 int PhysicsWorld::substepsNeeded(float dt) const {
     float fastest = 0;
     for (const PhysicsBody* b : rigidBodies_) {
-        if (b->body->GetType() == b2_staticBody) continue;
+        if (b->body->GetType() == b2_staticBody || b->resting) continue;
         fastest = std::max(fastest, b->body->GetLinearVelocity().LengthSquared());
     }
     // Box2D caps a body's move per step at b2_maxTranslation (and cuts its velocity to match).
@@ -602,8 +607,82 @@ void PhysicsWorld::syncTransforms() {
     syncColliders();
 }
 
-void PhysicsWorld::fixedStep(World&, float dt) {
+void PhysicsWorld::setCameraArea(Vec2 center, Vec2 size) {
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !(size.x > 0) || !(size.y > 0)) return;
+    hasCameraArea_ = true;
+    cameraCenter_ = center;
+    cameraSize_ = size;
+}
+
+void PhysicsWorld::restBodies(World& world) {
+    // Looked at every few steps: the camera moves a small part of the margin in that time.
+    constexpr std::uint32_t kEverySteps = 5;
+    if (step_ % kEverySteps != 0) return;
+    // A little farther to fall asleep than to wake, so a body at the edge does not flicker
+    // between the two (each change rebuilds its contacts).
+    constexpr float kHysteresis = 1.1f;
+    const float reachX = cameraSize_.x * Rigidbody2D::kFarScreens, reachY = cameraSize_.y * Rigidbody2D::kFarScreens;
+    // What has fallen out of the level keeps falling, to the kill plane, and rests there.
+    float plane = 0;
+    const bool hasPlane = killPlane(world, plane);
+    const float levelBottom = plane + kKillDepth;
+    for (PhysicsBody* b : rigidBodies_) {
+        const bool moves = b->rigidbody->bodyType != BodyType::Static && b->appliedType != 0;
+        // A resting body's fields and transform are not looked at while it rests: code may have
+        // moved it (a respawn putting a piece back), so where it stands is asked of its object.
+        Vec2 p = b->position;
+        std::uint64_t lineage = 0;
+        if (b->resting && chainKey(*b->owner, lineage) != b->chainKey) {
+            const Vec3 t = b->owner->transform().position();
+            p = {t.x, t.y};
+        }
+        // Under the kill plane it has left the level for good, unless code brings it back.
+        const bool fallen = moves && hasPlane && p.y < plane;
+        bool far = false;
+        if (moves && !fallen && hasCameraArea_ && b->rigidbody->restWhenFar &&
+            b->rigidbody->bodyType == BodyType::Dynamic) {
+            const float k = b->resting ? 1.0f : kHysteresis;
+            far = (std::fabs(p.x - cameraCenter_.x) > reachX * k || std::fabs(p.y - cameraCenter_.y) > reachY * k) &&
+                  !(hasPlane && p.y < levelBottom);
+        }
+        const bool rest = fallen || far;
+        if (rest == b->resting) continue;
+        if (fallen) logDebug(b->owner->path() + " fell out of the level (under y " + std::to_string(plane) + ") and rests there");
+        b->resting = rest;
+        b->body->SetEnabled(!rest);
+        if (!rest) b->body->SetAwake(true);
+        b->owner->setResting(rest);  // its scripts and animation wait with it
+    }
+    // Static colliders without a body (level pieces) stay in Box2D, but far from the camera
+    // nothing is looked at for changes until it comes near: a long level costs what its
+    // visible part costs.
+    for (PhysicsBody* b : implicitBodies_) {
+        const float k = b->resting ? 1.0f : kHysteresis;
+        b->resting = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
+                                            std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
+    }
+}
+
+bool PhysicsWorld::killPlane(World& world, float& y) const {
+    const TileMapSet* set = world.subsystem<TileMapSet>();
+    if (!set) return false;
+    bool any = false;
+    float lowest = 0;
+    for (const TileMap* m : set->maps()) {
+        if (m->rowCount() == 0) continue;
+        const Transform& t = m->transform();
+        const float bottom = t.position().y - static_cast<float>(m->rowCount()) * std::fabs(t.lossyScale().y);
+        if (!std::isfinite(bottom)) continue;
+        lowest = any ? std::min(lowest, bottom) : bottom;
+        any = true;
+    }
+    if (any) y = lowest - kKillDepth;
+    return any;
+}
+
+void PhysicsWorld::fixedStep(World& world, float dt) {
     if (abandoned_ || !(dt > 0)) return;
+    restBodies(world);  // first: a body that wakes is brought up to date with the rest
     syncTransforms();
     const int parts = substepsNeeded(dt);
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);

@@ -11,7 +11,13 @@
 //     against static or kinematic; trigger shapes live in a broad phase of their own, see
 //     trigger_broad_phase.hpp), solid contacts are read from Box2D;
 //  5. events are delivered: exits, then enters, then stays.
-// Dynamic bodies never sleep: code moves them through transforms, which a sleeping body misses.
+// Dynamic bodies never sleep in Box2D's sense: code moves them through transforms, which a
+// sleeping body misses. Instead a body rests (switched off in Box2D, its object resting, see
+// GameObject::resting) when it is a dynamic one marked restWhenFar and far from the camera
+// (see setCameraArea), or any
+// moving one that fell under the kill plane, kKillDepth below the lowest tile map's bottom row:
+// nothing falls forever or costs anything there. The object itself stays, so whatever refers
+// to it still can (a respawn that puts a fallen piece back wakes it).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -55,6 +61,7 @@ struct PhysicsBody {
     std::int32_t appliedType = -1;
     float appliedGravity = 1, appliedMass = 1, appliedLinearDamping = 0, appliedAngularDamping = 0;
     bool appliedFreeze = false;
+    bool resting = false;           // switched off in Box2D: far from the camera or fallen out
 };
 
 class PhysicsWorld : public Subsystem {
@@ -74,6 +81,17 @@ public:
     // Places moved objects on their bodies and settles pending colliders now (each step and
     // each query does this anyway).
     void syncTransforms();
+
+    // What the camera shows: centre and size in world units. Dynamic bodies marked restWhenFar
+    // more than Rigidbody2D::kFarScreens of these sizes from the centre (on either axis) leave the
+    // simulation until they are within it again, except below the lowest tile map: what fell
+    // out of the level falls on to the kill plane. Until it is first set, every body simulates.
+    void setCameraArea(Vec2 center, Vec2 size);
+    // Moving bodies whose position falls under this height rest there for good.
+    static constexpr float kKillDepth = 20;
+    // The height of the kill plane: kKillDepth under the lowest bottom row of the world's tile
+    // maps; false if there is no tile map.
+    bool killPlane(World& world, float& y) const;
 
     RaycastHit2D lineCast(Vec2 from, Vec2 to, unsigned layerMask);
     Collider2D* overlapPoint(Vec2 point, unsigned layerMask, bool includeTriggers);
@@ -120,6 +138,7 @@ private:
     void syncColliders();
     void pullBack();
     int substepsNeeded(float dt) const;
+    void restBodies(World& world);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactGate> gate_;
@@ -136,6 +155,8 @@ private:
     std::uint32_t step_ = 1;
     std::uint32_t nextSerial_ = 1;
     bool abandoned_ = false;
+    bool hasCameraArea_ = false;
+    Vec2 cameraCenter_{}, cameraSize_{};
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ const auto reg = registerComponent<Rigidbody2D>("Rigidbody2D")
                      .field<&Rigidbody2D::mass>("mass")
                      .field<&Rigidbody2D::linearDamping>("linearDamping")
                      .field<&Rigidbody2D::angularDamping>("angularDamping")
-                     .field<&Rigidbody2D::freezeRotation>("freezeRotation");
+                     .field<&Rigidbody2D::freezeRotation>("freezeRotation")
+                     .field<&Rigidbody2D::restWhenFar>("restWhenFar");
 
 }  // namespace
 
@@ -53,6 +54,8 @@ void Rigidbody2D::onDisable() {
 }
 
 b2Body* Rigidbody2D::box2dBody() const { return body_ ? body_->body : nullptr; }
+
+bool Rigidbody2D::resting() const { return body_ && body_->resting; }
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return pendingVelocity_;

@@ -38,6 +38,14 @@ public:
     float linearDamping = 0;     // per second
     float angularDamping = 0.05f;
     bool freezeRotation = false;
+    // Set on the crowd of a level (its enemies): while such a dynamic body is farther than
+    // kFarScreens screens from the camera it is taken out of the simulation, and goes on as it
+    // was when the camera comes near again. Meanwhile it stands still and touches nothing, and
+    // its object rests (GameObject::resting: no update, fixedUpdate or animation), so a long
+    // level full of them costs what its visible part costs. Off for everything else (a boss
+    // fighting at the far end of its arena, a boulder rolling in from afar).
+    bool restWhenFar = false;
+    static constexpr float kFarScreens = 1.5f;
 
     ~Rigidbody2D() override;
 
@@ -66,6 +74,9 @@ public:
 
     // The Box2D body while the component is enabled in an active object, else null.
     b2Body* box2dBody() const;
+    // True while it is out of the simulation: far from the camera, or fallen under the level
+    // (see PhysicsWorld).
+    bool resting() const;
 
     void awake() override;
     void onEnable() override;

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxColumns = 4096;
-constexpr int kMaxRows = 1024;
+constexpr int kMaxColumns = TileMap::kMaxColumns;
+constexpr int kMaxRows = TileMap::kMaxRows;
 constexpr std::size_t kMaxKinds = 1024;
 const char* const kPieceName = "TileCollider";
 

@@ -41,6 +41,10 @@ private:
 
 class TileMap : public Component {
 public:
+    // What a map holds at run time; more is left out (and `burstrunner check` reports it).
+    static constexpr int kMaxColumns = 4096;
+    static constexpr int kMaxRows = 1024;
+
     std::vector<std::string> rows;
     std::vector<TileKind> palette;
 

@@ -36,6 +36,20 @@ std::string saveDir() {
     return std::filesystem::is_directory(dir, ec) ? dir : std::string();
 }
 
+std::string cacheDir() {
+    std::string dir;
+    if (const char* env = std::getenv("BURSTRUNNER_CACHE_DIR"); env && *env) {
+        dir = env;
+    } else {
+        const std::string save = saveDir();
+        if (save.empty()) return save;
+        dir = (std::filesystem::path(save) / "cache").string();
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return std::filesystem::is_directory(dir, ec) ? dir : std::string();
+}
+
 void persistSavedFiles() {
 #ifdef __EMSCRIPTEN__
     EM_ASM({

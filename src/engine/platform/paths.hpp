@@ -8,6 +8,9 @@ namespace engine {
 void setSaveDirOverride(const std::string& dir);
 // Creates the folder if needed; "" if no folder can be found or made.
 std::string saveDir();
+// Where things worth keeping between runs but safe to lose go (baked sprites): the environment
+// variable BURSTRUNNER_CACHE_DIR, else "cache" in the save folder. Created if needed; "" if none.
+std::string cacheDir();
 
 // Makes what was written to the save folder last beyond this run. Files there are already on
 // disk on the desktop; in a browser the folder lives in memory and is copied to the page's

@@ -2,6 +2,8 @@
 
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/render_registry.hpp"
 
 namespace engine {
@@ -15,6 +17,17 @@ void Camera::onEnable() { world().ensureSubsystem<RenderRegistry>().add(*this); 
 void Camera::onDisable() {
     if (auto* r = world().subsystem<RenderRegistry>()) r->remove(*this);
 }
+void Camera::start() { update(); }
+
+void Camera::update() {
+    auto* physics = world().subsystem<PhysicsWorld>();
+    auto* reg = world().subsystem<RenderRegistry>();
+    if (!physics || !reg || reg->mainCamera() != this) return;
+    const CameraView v = CameraView::of(this, screenSize());
+    const float h = v.viewHeight();
+    physics->setCameraArea(v.center, {h * v.screen.x / v.screen.y, h});
+}
+
 Camera::~Camera() {
     if (registryIndex_ >= 0 && hasWorld()) {
         if (auto* r = world().subsystem<RenderRegistry>()) r->remove(*this);

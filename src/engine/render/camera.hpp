@@ -16,6 +16,9 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    // The main camera tells the physics what it shows, so bodies far from it can rest.
+    void start() override;
+    void update() override;
     ~Camera() override;
 
 private:

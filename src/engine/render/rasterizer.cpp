@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -30,7 +31,41 @@ void orientPositive(Path& p) {
 
 Raster::Raster(int width, int height)
     : w_(width > 0 ? width : 1), h_(height > 0 ? height : 1),
-      px_(static_cast<std::size_t>(w_) * h_ * 4, 0.0f), cov_(static_cast<std::size_t>(w_), 0) {}
+      px_(static_cast<std::size_t>(w_) * h_ * 4, 0), cov_(static_cast<std::size_t>(w_), 0) {}
+
+namespace {
+constexpr int kLutSize = 1024;
+
+std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(clampf(v, 0, 1) * 255.0f + 0.5f); }
+
+// Premultiplied RGBA packed little end first (r in the low byte).
+std::uint32_t packPremultiplied(Color c) {
+    const float a = clampf(c.a, 0, 1);
+    return static_cast<std::uint32_t>(byteOf(c.r * a)) | static_cast<std::uint32_t>(byteOf(c.g * a)) << 8 |
+           static_cast<std::uint32_t>(byteOf(c.b * a)) << 16 | static_cast<std::uint32_t>(byteOf(a)) << 24;
+}
+
+// v * f / 255, rounded, for bytes.
+inline std::uint32_t mul255(std::uint32_t v, std::uint32_t f) {
+    const std::uint32_t t = v * f + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Source over destination, both premultiplied; `cov` is coverage 0..16.
+inline void blendOver(std::uint8_t* d, std::uint32_t src, std::uint32_t cov) {
+    std::uint32_t sa = src >> 24;
+    if (cov >= 16 && sa == 255) {
+        std::memcpy(d, &src, 4);
+        return;
+    }
+    std::uint32_t s[4] = {src & 0xFF, (src >> 8) & 0xFF, (src >> 16) & 0xFF, sa};
+    if (cov < 16) {
+        for (auto& v : s) v = (v * cov + 8) >> 4;
+    }
+    const std::uint32_t keep = 255 - s[3];
+    for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(s[c] + mul255(d[c], keep));
+}
+}  // namespace
 
 void Raster::fill(const std::vector<Path>& paths, const Paint& paint) {
     if (!paint.present()) return;
@@ -55,24 +90,42 @@ void Raster::fill(const std::vector<Path>& paths, const Paint& paint) {
     int s0 = std::max(0, static_cast<int>(std::floor(minY * kSub)));
     int s1 = std::min(subRows, static_cast<int>(std::ceil(maxY * kSub)) + 1);
     if (s0 >= s1) return;
+
+    // A gradient is looked up in a table of its colours, indexed by position along it.
+    const bool linear = paint.kind == Paint::Kind::Linear && !paint.stops.empty();
+    const std::uint32_t solid = packPremultiplied(paint.color);
+    float gx = 0, gy = 0, g0 = 0;  // t = gx * x + gy * y + g0
+    if (linear) {
+        lut_.resize(kLutSize);
+        for (int i = 0; i < kLutSize; ++i) {
+            const float t = static_cast<float>(i) / (kLutSize - 1);
+            lut_[static_cast<std::size_t>(i)] = packPremultiplied(paint.at(paint.from + (paint.to - paint.from) * t));
+        }
+        const Vec2 d = paint.to - paint.from;
+        const float len2 = d.x * d.x + d.y * d.y;
+        if (len2 > 1e-12f) {
+            gx = d.x / len2;
+            gy = d.y / len2;
+            g0 = -(paint.from.x * d.x + paint.from.y * d.y) / len2;
+        }
+    }
     const int samplesWide = w_ * kSub;
     int rowMin = w_, rowMax = -1;
     std::size_t firstEdge = 0;  // edges before this one end above the current sample row
     auto flushRow = [&](int py) {
         if (rowMax < rowMin) return;
-        float* row = &px_[static_cast<std::size_t>(py) * w_ * 4];
+        std::uint8_t* row = &px_[static_cast<std::size_t>(py) * w_ * 4];
+        const float rowT = gy * (static_cast<float>(py) + 0.5f) + g0;
         for (int x = rowMin; x <= rowMax; ++x) {
-            std::uint16_t c = cov_[static_cast<std::size_t>(x)];
+            const std::uint32_t c = cov_[static_cast<std::size_t>(x)];
             if (!c) continue;
             cov_[static_cast<std::size_t>(x)] = 0;
-            Color col = paint.at({x + 0.5f, py + 0.5f});
-            float a = col.a * (static_cast<float>(c) / (kSub * kSub));
-            float* d = row + x * 4;
-            float keep = 1 - a;
-            d[0] = col.r * a + d[0] * keep;
-            d[1] = col.g * a + d[1] * keep;
-            d[2] = col.b * a + d[2] * keep;
-            d[3] = a + d[3] * keep;
+            std::uint32_t col = solid;
+            if (linear) {
+                const float t = clampf(rowT + gx * (static_cast<float>(x) + 0.5f), 0, 1);
+                col = lut_[static_cast<std::size_t>(t * (kLutSize - 1) + 0.5f)];
+            }
+            blendOver(row + x * 4, col, c);
         }
         rowMin = w_;
         rowMax = -1;
@@ -124,51 +177,71 @@ void Raster::fill(const std::vector<Path>& paths, const Paint& paint) {
 
 void Raster::toRgba8(std::vector<std::uint8_t>& out, bool silhouette) const {
     const std::size_t n = static_cast<std::size_t>(w_) * h_;
-    std::vector<float> col(n * 3, 0.0f);
-    std::vector<float> alpha(n, 0.0f);
-    std::vector<char> known(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        float a = clampf(px_[i * 4 + 3], 0, 1);
-        alpha[i] = a;
-        if (a > 1e-6f) {
-            for (int c = 0; c < 3; ++c) col[i * 3 + c] = clampf(px_[i * 4 + c] / a, 0, 1);
+    out.resize(n * 4);
+    if (silhouette) {
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 255;
+            out[i * 4 + 3] = px_[i * 4 + 3];
+        }
+        return;
+    }
+    // Straight alpha; `known` marks pixels whose colour is set (drawn, or bled into).
+    std::vector<std::uint8_t> known(n, 0);
+    std::vector<int> rowKnown(static_cast<std::size_t>(h_), 0);
+    for (int y = 0; y < h_; ++y) {
+        for (int x = 0; x < w_; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w_ + x;
+            const std::uint32_t a = px_[i * 4 + 3];
+            std::uint8_t* d = &out[i * 4];
+            d[3] = static_cast<std::uint8_t>(a);
+            if (a == 0) {
+                d[0] = d[1] = d[2] = 0;
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t v = (px_[i * 4 + c] * 255u + a / 2) / a;
+                d[c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+            }
             known[i] = 1;
+            ++rowKnown[static_cast<std::size_t>(y)];
         }
     }
-    // Two passes of colour bleeding into transparent neighbours.
+    // Two passes of colour bleeding into transparent neighbours, so linear filtering shows no
+    // dark fringe. Rows far from anything drawn are skipped whole.
+    std::vector<std::uint8_t> next;
     for (int pass = 0; pass < 2; ++pass) {
-        std::vector<char> next = known;
+        next = known;
+        std::vector<int> nextRowKnown = rowKnown;
         for (int y = 0; y < h_; ++y) {
+            const int near = rowKnown[static_cast<std::size_t>(y)] + (y > 0 ? rowKnown[static_cast<std::size_t>(y - 1)] : 0) +
+                             (y + 1 < h_ ? rowKnown[static_cast<std::size_t>(y + 1)] : 0);
+            if (near == 0 || rowKnown[static_cast<std::size_t>(y)] == w_) continue;
             for (int x = 0; x < w_; ++x) {
-                std::size_t i = static_cast<std::size_t>(y) * w_ + x;
+                const std::size_t i = static_cast<std::size_t>(y) * w_ + x;
                 if (known[i]) continue;
-                float sum[3] = {0, 0, 0};
-                int cnt = 0;
+                unsigned sum[3] = {0, 0, 0};
+                unsigned cnt = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
+                    const int ny = y + dy;
+                    if (ny < 0 || ny >= h_) continue;
                     for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
-                        std::size_t j = static_cast<std::size_t>(ny) * w_ + nx;
+                        const int nx = x + dx;
+                        if (nx < 0 || nx >= w_) continue;
+                        const std::size_t j = static_cast<std::size_t>(ny) * w_ + nx;
                         if (!known[j]) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += col[j * 3 + c];
+                        for (int c = 0; c < 3; ++c) sum[c] += out[j * 4 + c];
                         ++cnt;
                     }
                 }
                 if (cnt) {
-                    for (int c = 0; c < 3; ++c) col[i * 3 + c] = sum[c] / static_cast<float>(cnt);
+                    for (int c = 0; c < 3; ++c) out[i * 4 + c] = static_cast<std::uint8_t>((sum[c] + cnt / 2) / cnt);
                     next[i] = 1;
+                    ++nextRowKnown[static_cast<std::size_t>(y)];
                 }
             }
         }
         known.swap(next);
-    }
-    out.resize(n * 4);
-    for (std::size_t i = 0; i < n; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            float v = silhouette ? 1.0f : col[i * 3 + c];
-            out[i * 4 + c] = static_cast<std::uint8_t>(std::lround(v * 255.0f));
-        }
-        out[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha[i] * 255.0f));
+        rowKnown.swap(nextRowKnown);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Anti-aliased filling of polygon paths into an RGBA image, for baking vector sprites.
 // Coverage is 4 x 4 supersampling per pixel (16 levels) with nonzero winding, so outlines
-// built from overlapping pieces of one orientation fill as their union.
+// built from overlapping pieces of one orientation fill as their union. Everything after the
+// edge crossings is integer work on 8-bit premultiplied pixels: a phone bakes a stage's sprites
+// in a fraction of a second, and a pixel costs 4 bytes while baking.
 #include <cstdint>
 #include <vector>
 
@@ -22,11 +24,14 @@ public:
     // Straight-alpha RGBA bytes. Transparent pixels take their neighbours' colour so linear
     // filtering shows no dark fringe. A silhouette is white with the same alpha.
     void toRgba8(std::vector<std::uint8_t>& out, bool silhouette) const;
-    float alphaAt(int x, int y) const { return px_[(static_cast<std::size_t>(y) * w_ + x) * 4 + 3]; }
+    float alphaAt(int x, int y) const {
+        return static_cast<float>(px_[(static_cast<std::size_t>(y) * w_ + x) * 4 + 3]) / 255.0f;
+    }
 
 private:
     int w_, h_;
-    std::vector<float> px_;  // premultiplied RGBA
+    std::vector<std::uint8_t> px_;  // premultiplied RGBA
+    std::vector<std::uint32_t> lut_;  // premultiplied colours along a gradient
     std::vector<std::uint16_t> cov_;
     struct Edge {
         float x0, y0, x1, y1;

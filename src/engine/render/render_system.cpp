@@ -1,17 +1,17 @@
 #include "engine/render/render_system.hpp"
 
-#include "engine/render/render_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
 
-// Bakes the new scene's sprites now rather than in its first frames.
-void RenderSystem::sceneLoaded(World& world) {
-    auto* reg = world.subsystem<RenderRegistry>();
-    if (!reg) return;
-    for (SpriteRenderer* s : reg->sprites()) {
-        if (!s->sprite.name.empty()) renderer_.sprites().get(s->sprite.name);
-    }
+void RenderSystem::render(World& world) {
+    meter_.beginDraw();
+    renderer_.drawFrame(world);
+    // Shown figures include handing the frame to the GPU driver, not only building it.
+    if (frameTimeOverlayShown()) SDL_RenderFlush(renderer_.sdl());
+    meter_.endDraw();
 }
+
+// Bakes the new scene's sprites now rather than in its first frames.
+void RenderSystem::sceneLoaded(World& world) { renderer_.preload(world); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/core/world.hpp"
+#include "engine/render/frame_time_overlay.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -11,12 +12,15 @@ namespace engine {
 class RenderSystem : public Subsystem {
 public:
     explicit RenderSystem(SDL_Renderer* sdl) : renderer_(sdl) {}
-    void render(World& world) override { renderer_.drawFrame(world); }
+    void frameBegin(World&) override { meter_.beginFrame(); }
+    void render(World& world) override;
     void sceneLoaded(World& world) override;
     Renderer& renderer() { return renderer_; }
+    const FrameTimeMeter& meter() const { return meter_; }
 
 private:
     Renderer renderer_;
+    FrameTimeMeter meter_;
 };
 
 }  // namespace engine

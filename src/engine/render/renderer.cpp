@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
+#include "engine/core/asset_fields.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_loader.hpp"
+#include "engine/physics/tile_map.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/draw_pose.hpp"
 #include "engine/render/render_registry.hpp"
@@ -136,6 +140,40 @@ void Renderer::beginView(World& world) {
     sprites_.setResolution(view_.pixelsPerUnit());
 }
 
+void Renderer::preload(World& world) {
+    beginView(world);
+    std::vector<const GameObject*> todo;
+    std::unordered_set<std::string> templatesSeen;
+    for (const auto& o : world.objects()) {
+        if (!o->isDestroyed()) todo.push_back(o.get());
+    }
+    while (!todo.empty()) {
+        const GameObject* go = todo.back();
+        todo.pop_back();
+        forEachAssetRef<AssetKind::Sprite>(*go, [&](const Component&, const std::string&, const std::string& name) {
+            sprites_.get(name);
+        });
+        forEachAssetRef<AssetKind::Template>(*go, [&](const Component&, const std::string&, const std::string& name) {
+            if (!templatesSeen.insert(name).second) return;
+            std::string error;  // a broken template is reported where it is used
+            const GameObject* proto = world.templates().get(name, error);
+            if (!proto) return;
+            std::vector<const GameObject*> stack{proto};
+            while (!stack.empty()) {
+                const GameObject* p = stack.back();
+                stack.pop_back();
+                todo.push_back(p);
+                for (const GameObject* child : p->transform().children()) stack.push_back(child);
+            }
+        });
+    }
+    if (const TileMapSet* set = world.subsystem<TileMapSet>()) {
+        for (const TileMap* map : set->maps()) {
+            for (const TileKind& k : map->palette) sprites_.get(k.sprite.empty() ? std::string("Square") : k.sprite.name);
+        }
+    }
+}
+
 void Renderer::drawFrame(World& world) {
     auto* reg = world.subsystem<RenderRegistry>();
     Camera* cam = reg ? reg->mainCamera() : nullptr;
@@ -147,13 +185,16 @@ void Renderer::drawFrame(World& world) {
     drawOverlays(world, *painter_);
     batcher_.flush();
     stats_.drawCalls = batcher_.drawCalls();
+    stats_.blendedPixels = batcher_.blendedPixels();
+    stats_.opaquePixels = batcher_.opaquePixels();
     text_.endFrame();
 }
 
 void Renderer::drawWorld(World& world) {
     beginView(world);
-    batcher_.resetStats();
+    batcher_.resetStats(view_.screen.x, view_.screen.y);
     stats_ = Stats{};
+    stats_.screenPixels = static_cast<double>(view_.screen.x) * view_.screen.y;
     items_.clear();
     order_.clear();
     pieces_.clear();
@@ -165,11 +206,31 @@ void Renderer::drawWorld(World& world) {
     collectTexts(world);
     emit();
     stats_.drawCalls = batcher_.drawCalls();
+    stats_.blendedPixels = batcher_.blendedPixels();
+    stats_.opaquePixels = batcher_.opaquePixels();
+}
+
+void Renderer::addFrame(int layer, int order, float depth, std::uint32_t seq, const BakedFrame& bf,
+                        const SDL_FPoint corners[4], Color tint, const AtlasRegion* flash, Color addColor) {
+    for (const FramePiece& p : bf.pieces) {
+        SDL_FPoint pc[4];
+        pieceCorners(corners, p, pc);
+        Color colors[4];
+        const bool solid = drawsUnblended(p, tint, pc);
+        for (int i = 0; i < 4; ++i) {
+            const Color& k = p.corner[i];
+            colors[i] = Color{tint.r * k.r, tint.g * k.g, tint.b * k.b, tint.a * k.a};
+        }
+        AtlasRegion flashPart;
+        if (flash) flashPart = pieceRegion(*flash, p);
+        addQuad(layer, order, depth, seq, p.image.texture, pc, p.image, colors, !solid, flash ? &flashPart : nullptr,
+                addColor);
+    }
 }
 
 void Renderer::addQuad(int layer, int order, float depth, std::uint32_t seq, SDL_Texture* tex,
-                       const SDL_FPoint c[4], const AtlasRegion& uv, Color tint, const AtlasRegion* flash,
-                       Color addColor) {
+                       const SDL_FPoint c[4], const AtlasRegion& uv, const Color colors[4], bool blend,
+                       const AtlasRegion* flash, Color addColor) {
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     // Written so that NaN corners count as off screen.
@@ -179,9 +240,9 @@ void Renderer::addQuad(int layer, int order, float depth, std::uint32_t seq, SDL
     }
     Item it;
     it.texture = tex;
-    const SDL_Color col = toSdl(tint);
+    it.blend = blend;
     const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
-    for (int i = 0; i < 4; ++i) it.v[i] = SDL_Vertex{c[i], col, uvs[i]};
+    for (int i = 0; i < 4; ++i) it.v[i] = SDL_Vertex{c[i], toSdl(colors[i]), uvs[i]};
     const bool axisAligned = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f;
     if (snapToPixels_ && axisAligned) {
         for (auto& v : it.v) v.position = {std::round(v.position.x), std::round(v.position.y)};
@@ -192,7 +253,7 @@ void Renderer::addQuad(int layer, int order, float depth, std::uint32_t seq, SDL
         it.flashTexture = flash->texture;
         const SDL_FPoint f[4] = {{flash->u0, flash->v0}, {flash->u1, flash->v0}, {flash->u1, flash->v1}, {flash->u0, flash->v1}};
         std::memcpy(it.flashUv, f, sizeof f);
-        it.flashColor = toSdl({addColor.r, addColor.g, addColor.b, a * clampf(tint.a, 0, 1)});
+        it.flashColor = toSdl({addColor.r, addColor.g, addColor.b, a * clampf(colors[0].a, 0, 1)});
     }
     it.firstPiece = 0;
     it.pieceCount = 0;
@@ -281,8 +342,8 @@ void Renderer::collectSprites(World& world) {
         const BakedFrame& bf = baked->frames[static_cast<std::size_t>(frame)];
         const Color add = s->material.addColor();
         const AtlasRegion* flash = add.a > 0.002f ? &sprites_.silhouette(*baked, frame) : nullptr;
-        addQuad(cache.layerIndex, s->sortingOrder, f.t.z, 0x80000000u | ((cache.sequence << 1) & 0x7FFFFFFFu),
-                bf.image.texture, corners, bf.image, s->color, flash, add);
+        addFrame(cache.layerIndex, s->sortingOrder, f.t.z, 0x80000000u | ((cache.sequence << 1) & 0x7FFFFFFFu), bf,
+                 corners, s->color, flash, add);
     }
 }
 
@@ -313,8 +374,12 @@ void Renderer::collectTexts(World& world) {
         const AtlasRegion full{nullptr, 0, 0, 1, 1};
         int layer = sortingLayerIndex(t->sortingLayer);
         std::uint32_t seq = 0x80000000u | ((t->sequence() << 1) & 0x7FFFFFFFu);
-        if (b.outline) addQuad(layer, t->sortingOrder, f.t.z, seq, b.outline, corners, full, t->outlineColor, nullptr, {});
-        addQuad(layer, t->sortingOrder, f.t.z, seq | 1u, b.fill, corners, full, t->color, nullptr, {});
+        const Color outlineColors[4] = {t->outlineColor, t->outlineColor, t->outlineColor, t->outlineColor};
+        const Color fillColors[4] = {t->color, t->color, t->color, t->color};
+        if (b.outline) {
+            addQuad(layer, t->sortingOrder, f.t.z, seq, b.outline, corners, full, outlineColors, true, nullptr, {});
+        }
+        addQuad(layer, t->sortingOrder, f.t.z, seq | 1u, b.fill, corners, full, fillColors, true, nullptr, {});
     }
 }
 
@@ -341,20 +406,23 @@ void Renderer::drawWorldSprite(const SpriteRef& sprite, int frame, Vec2 center, 
     const int f = baked->clampFrame(frame);
     const BakedFrame& bf = baked->frames[static_cast<std::size_t>(f)];
     const AtlasRegion* flash = addColor.a > 0.002f ? &sprites_.silhouette(*baked, f) : nullptr;
-    addQuad(sortingLayerIndex(sortingLayer), sortingOrder, depth, drawerSeq_++ & 0x7FFFFFFFu, bf.image.texture,
-            corners, bf.image, tint, flash, addColor);
+    addFrame(sortingLayerIndex(sortingLayer), sortingOrder, depth, drawerSeq_++ & 0x7FFFFFFFu, bf, corners, tint, flash,
+             addColor);
 }
 
 void Renderer::emit() {
     std::sort(order_.begin(), order_.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
+        if (a.key != b.key) return a.key < b.key;
+        return a.seq != b.seq ? a.seq < b.seq : a.index < b.index;
     });
     for (const SortEntry& e : order_) {
         const Item& it = items_[e.index];
+        batcher_.setBlend(it.blend);
         if (it.pieceCount > 0) {
             emitPieces(it, it.texture, it.v[0].color, false);
             ++stats_.drawn;
             if (it.flashTexture) {
+                batcher_.setBlend(true);
                 emitPieces(it, it.flashTexture, it.flashColor, true);
                 ++stats_.drawn;
             }
@@ -363,12 +431,14 @@ void Renderer::emit() {
         batcher_.quad(it.texture, it.v);
         ++stats_.drawn;
         if (it.flashTexture) {
+            batcher_.setBlend(true);
             SDL_Vertex fv[4];
             for (int i = 0; i < 4; ++i) fv[i] = SDL_Vertex{it.v[i].position, it.flashColor, it.flashUv[i]};
             batcher_.quad(it.flashTexture, fv);
             ++stats_.drawn;
         }
     }
+    batcher_.setBlend(true);
     batcher_.flush();
 }
 

@@ -36,6 +36,11 @@ public:
         int drawn = 0;      // quads handed to SDL (flash quads included)
         int culled = 0;     // off screen, skipped
         int drawCalls = 0;  // SDL_RenderGeometry calls
+        // Screen pixels covered by blended and by unblended drawing, overlays included (the
+        // clear is not counted): the frame's overdraw in screens is their sum over the screen.
+        double blendedPixels = 0;
+        double opaquePixels = 0;
+        double screenPixels = 1;
     };
 
     // Does not own the SDL renderer, which must outlive this object.
@@ -48,6 +53,10 @@ public:
     void drawFrame(World& world);
     // The world only, into what is already on the target.
     void drawWorld(World& world);
+    // Bakes, at the resolution the world's camera will draw at, every sprite the world's objects
+    // name (hidden ones included), the templates they name, and its tile maps' tiles: a scene
+    // load does the baking, not its first frames.
+    void preload(World& world);
 
     // Adds a sprite at a world rectangle to the frame being drawn (from a world drawer).
     void drawWorldSprite(const SpriteRef& sprite, int frame, Vec2 center, Vec2 size, Color tint,
@@ -68,6 +77,7 @@ private:
     friend class SdlPainter;
     struct Item {
         SDL_Texture* texture;
+        bool blend;
         SDL_Texture* flashTexture;  // null: no flash quad
         SDL_Vertex v[4];
         SDL_FPoint flashUv[4];
@@ -83,7 +93,7 @@ private:
     struct SortEntry {
         std::uint64_t key;
         std::uint32_t seq;
-        std::uint32_t index;
+        std::uint32_t index;  // into items_; the pieces of one frame follow each other there
     };
 
     void beginView(World& world);
@@ -93,7 +103,11 @@ private:
     // Adds a quad with screen corners (top-left, top-right, bottom-right, bottom-left) unless it
     // is off screen.
     void addQuad(int layer, int order, float depth, std::uint32_t seq, SDL_Texture* tex, const SDL_FPoint corners[4],
-                 const AtlasRegion& uv, Color tint, const AtlasRegion* flash, Color addColor);
+                 const AtlasRegion& uv, const Color colors[4], bool blend, const AtlasRegion* flash, Color addColor);
+    // Every piece of a baked frame drawn at the frame's screen corners; `flash` is the
+    // whole frame's silhouette or null.
+    void addFrame(int layer, int order, float depth, std::uint32_t seq, const BakedFrame& frame,
+                  const SDL_FPoint corners[4], Color tint, const AtlasRegion* flash, Color addColor);
     void splitQuad(Item& it, float minX, float minY, float maxX, float maxY);
     void emitPieces(const Item& it, SDL_Texture* texture, SDL_Color color, bool flash);
 

@@ -65,23 +65,36 @@ void SdlPainter::drawSprite(const SpriteRef& sprite, int frame, const RectF& r, 
     BakedSprite* baked = r_.sprites().get(sprite.name);
     if (!baked->ok || baked->frames.empty()) return;
     const int f = baked->clampFrame(frame);
-    const AtlasRegion& img = baked->frames[static_cast<std::size_t>(f)].image;
+    const BakedFrame& bf = baked->frames[static_cast<std::size_t>(f)];
     const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f, hw = r.w * 0.5f, hh = r.h * 0.5f;
     const float cs = std::cos(rotationDeg * kDegToRad), sn = std::sin(rotationDeg * kDegToRad);
     // Counter-clockwise on screen, as in the world.
     auto corner = [&](float lx, float ly) { return SDL_FPoint{cx + lx * cs + ly * sn, cy - lx * sn + ly * cs}; };
-    const SDL_FPoint p[4] = {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
-    const SDL_Color col = toSdl(tint);
-    SDL_Vertex v[4] = {{p[0], col, {img.u0, img.v0}}, {p[1], col, {img.u1, img.v0}}, {p[2], col, {img.u1, img.v1}},
-                       {p[3], col, {img.u0, img.v1}}};
-    r_.batcher().quad(img.texture, v);
+    const SDL_FPoint frameCorners[4] = {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
     const float a = clampf(addColor.a, 0, 1);
-    if (a > 0.002f) {
-        const AtlasRegion& s = r_.sprites().silhouette(*baked, f);
-        const SDL_Color fc = toSdl({addColor.r, addColor.g, addColor.b, a * clampf(tint.a, 0, 1)});
-        SDL_Vertex fv[4] = {{p[0], fc, {s.u0, s.v0}}, {p[1], fc, {s.u1, s.v0}}, {p[2], fc, {s.u1, s.v1}},
-                            {p[3], fc, {s.u0, s.v1}}};
-        r_.batcher().quad(s.texture, fv);
+    const AtlasRegion* flash = a > 0.002f ? &r_.sprites().silhouette(*baked, f) : nullptr;
+    const SDL_Color fc = toSdl({addColor.r, addColor.g, addColor.b, a * clampf(tint.a, 0, 1)});
+    Batcher& batch = r_.batcher();
+    for (const FramePiece& piece : bf.pieces) {
+        SDL_FPoint p[4];
+        pieceCorners(frameCorners, piece, p);
+        const AtlasRegion& img = piece.image;
+        SDL_Color col[4];
+        for (int i = 0; i < 4; ++i) {
+            const Color& k = piece.corner[i];
+            col[i] = toSdl({tint.r * k.r, tint.g * k.g, tint.b * k.b, tint.a * k.a});
+        }
+        SDL_Vertex v[4] = {{p[0], col[0], {img.u0, img.v0}}, {p[1], col[1], {img.u1, img.v0}},
+                           {p[2], col[2], {img.u1, img.v1}}, {p[3], col[3], {img.u0, img.v1}}};
+        batch.setBlend(!drawsUnblended(piece, tint, p));
+        batch.quad(img.texture, v);
+        batch.setBlend(true);
+        if (flash) {
+            const AtlasRegion s = pieceRegion(*flash, piece);
+            SDL_Vertex fv[4] = {{p[0], fc, {s.u0, s.v0}}, {p[1], fc, {s.u1, s.v0}}, {p[2], fc, {s.u1, s.v1}},
+                                {p[3], fc, {s.u0, s.v1}}};
+            batch.quad(s.texture, fv);
+        }
     }
 }
 

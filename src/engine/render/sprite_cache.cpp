@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.hpp"
+#include "engine/render/bake_disk_cache.hpp"
 #include "engine/render/rasterizer.hpp"
 #include "engine/render/sprite_bake.hpp"
 
@@ -13,7 +15,45 @@ std::uint64_t nextGeneration() {
     static std::uint64_t g = 0;
     return ++g;
 }
+
+std::string& diskFolder() {
+    static std::string folder;
+    return folder;
+}
 }  // namespace
+
+void setBakeCacheFolder(const std::string& folder) { diskFolder() = folder; }
+const std::string& bakeCacheFolder() { return diskFolder(); }
+
+void pieceCorners(const SDL_FPoint f[4], const FramePiece& p, SDL_FPoint out[4]) {
+    // f[0] + u (f[1] - f[0]) + v (f[3] - f[0])
+    const float ux = f[1].x - f[0].x, uy = f[1].y - f[0].y, vx = f[3].x - f[0].x, vy = f[3].y - f[0].y;
+    auto at = [&](float u, float v) { return SDL_FPoint{f[0].x + ux * u + vx * v, f[0].y + uy * u + vy * v}; };
+    if (p.x0 == 0 && p.y0 == 0 && p.x1 == 1 && p.y1 == 1) {
+        for (int i = 0; i < 4; ++i) out[i] = f[i];
+        return;
+    }
+    out[0] = at(p.x0, p.y0);
+    out[1] = at(p.x1, p.y0);
+    out[2] = at(p.x1, p.y1);
+    out[3] = at(p.x0, p.y1);
+}
+
+bool drawsUnblended(const FramePiece& p, Color tint, const SDL_FPoint c[4]) {
+    constexpr float kMinPixels = 128 * 128;
+    if (!p.opaque || tint.a < 1) return false;
+    const float ux = c[1].x - c[0].x, uy = c[1].y - c[0].y, vx = c[3].x - c[0].x, vy = c[3].y - c[0].y;
+    return std::fabs(ux * vy - uy * vx) >= kMinPixels;
+}
+
+AtlasRegion pieceRegion(const AtlasRegion& w, const FramePiece& p) {
+    AtlasRegion r = w;
+    r.u0 = w.u0 + (w.u1 - w.u0) * p.x0;
+    r.u1 = w.u0 + (w.u1 - w.u0) * p.x1;
+    r.v0 = w.v0 + (w.v1 - w.v0) * p.y0;
+    r.v1 = w.v0 + (w.v1 - w.v0) * p.y1;
+    return r;
+}
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), generation_(nextGeneration()) {
     SDL_RendererInfo info;
@@ -22,6 +62,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), generati
         maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
     maxTexture_ = std::clamp(maxTexture_, 256, 8192);
+    // SDL's software renderer (reference pictures, tests) draws frames whole and at full
+    // resolution: it stretches each piece on its own, so cuts would show as faint lines, and its
+    // triangle filler and rectangle copy scale differently, which an upscaled frame would show.
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) cutFrames_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     addBuiltIns();
 }
 
@@ -80,9 +124,10 @@ SpriteCache::Page& SpriteCache::newPage(int w, int h, bool shared) {
     if (p.texture) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-        // Start transparent: a static texture's first contents are undefined.
-        std::vector<std::uint8_t> zero(static_cast<std::size_t>(w) * 4 * 64, 0);
-        for (int y = 0; y < h; y += 64) {
+        // Start transparent: a static texture's first contents are undefined. A page of its own
+        // is filled by its one image at once.
+        std::vector<std::uint8_t> zero(shared ? static_cast<std::size_t>(w) * 4 * 64 : 0, 0);
+        for (int y = 0; shared && y < h; y += 64) {
             SDL_Rect rect{0, y, w, std::min(64, h - y)};
             SDL_UpdateTexture(p.texture, &rect, zero.data(), w * 4);
         }
@@ -94,20 +139,49 @@ SpriteCache::Page& SpriteCache::newPage(int w, int h, bool shared) {
     return pages_.back();
 }
 
+// Skyline packing, lowest fit first (ties: leftmost): frames of mixed heights fill a page far
+// better than shelves do.
 bool SpriteCache::allocate(Page& page, int w, int h, int& x, int& y) {
-    for (Shelf& s : page.shelves) {
-        if (h <= s.height && h * 4 >= s.height * 3 && s.x + w <= page.width) {
-            x = s.x;
-            y = s.y;
-            s.x += w;
-            return true;
+    if (w > page.width || h > page.height) return false;
+    if (page.skyline.empty()) page.skyline.push_back(Skyline{0, 0, page.width});
+    auto& sky = page.skyline;
+    int bestY = page.height + 1, bestI = -1;
+    for (std::size_t i = 0; i < sky.size(); ++i) {
+        const int left = sky[i].x;
+        if (left + w > page.width) break;
+        int top = 0, covered = 0;
+        for (std::size_t j = i; j < sky.size() && covered < w; ++j) {
+            top = std::max(top, sky[j].y);
+            covered = sky[j].x + sky[j].w - left;
+        }
+        if (top + h <= page.height && top < bestY) {
+            bestY = top;
+            bestI = static_cast<int>(i);
         }
     }
-    if (page.nextY + h > page.height || w > page.width) return false;
-    page.shelves.push_back(Shelf{page.nextY, h, w});
-    x = 0;
-    y = page.nextY;
-    page.nextY += h;
+    if (bestI < 0) return false;
+    x = sky[static_cast<std::size_t>(bestI)].x;
+    y = bestY;
+    // The new segment replaces what it covers; a segment cut by its right end keeps the rest.
+    const int right = x + w;
+    std::size_t i = static_cast<std::size_t>(bestI);
+    std::size_t j = i;
+    while (j < sky.size() && sky[j].x + sky[j].w <= right) ++j;
+    if (j < sky.size() && sky[j].x < right) {
+        sky[j].w -= right - sky[j].x;
+        sky[j].x = right;
+    }
+    sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(i), sky.begin() + static_cast<std::ptrdiff_t>(j));
+    sky.insert(sky.begin() + static_cast<std::ptrdiff_t>(i), Skyline{x, y + h, w});
+    // Neighbours at one height become one segment.
+    for (std::size_t k = 0; k + 1 < sky.size();) {
+        if (sky[k].y == sky[k + 1].y) {
+            sky[k].w += sky[k + 1].w;
+            sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        } else {
+            ++k;
+        }
+    }
     return true;
 }
 
@@ -143,23 +217,99 @@ AtlasRegion SpriteCache::place(const std::vector<std::uint8_t>& rgba, int w, int
     return r;
 }
 
+std::size_t SpriteCache::textureBytes() const {
+    std::size_t n = 0;
+    for (const Page& p : pages_) n += static_cast<std::size_t>(p.width) * p.height * 4;
+    return n;
+}
+
+AtlasRegion SpriteCache::placePiece(const BakedImage& img, const PieceRect& r) {
+    // The piece with its real neighbours around it (the frame's own border at its edges), so
+    // filtering across a cut between two pieces reads what lies there.
+    const int x0 = r.x + img.border - kBorder, y0 = r.y + img.border - kBorder;
+    const int w = r.w + 2 * kBorder, h = r.h + 2 * kBorder;
+    scratch_.resize(static_cast<std::size_t>(w) * h * 4);
+    // Inside the image but for at most kBorder columns or rows at its edges, which repeat.
+    const int inX0 = std::max(0, -x0), inX1 = std::min(w, img.width - x0);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(y0 + y, 0, img.height - 1);
+        const std::uint8_t* src = &img.rgba[static_cast<std::size_t>(sy) * img.width * 4];
+        std::uint8_t* dst = &scratch_[static_cast<std::size_t>(y) * w * 4];
+        if (inX1 > inX0) std::memcpy(dst + inX0 * 4, src + (x0 + inX0) * 4, static_cast<std::size_t>(inX1 - inX0) * 4);
+        for (int x = 0; x < inX0; ++x) std::memcpy(dst + x * 4, src, 4);
+        for (int x = std::max(inX1, 0); x < w; ++x) std::memcpy(dst + x * 4, src + (img.width - 1) * 4, 4);
+    }
+    return place(scratch_, w, h, kBorder);
+}
+
+void SpriteCache::buildFrame(BakedFrame& out, const SpriteDef& def, int frame, float ppu, const BakedImage& img) {
+    out.pieces.clear();
+    const Backdrop back = cutFrames_ ? backdropOf(def, frame, ppu) : Backdrop{};
+    for (const BackdropBand& b : back.bands) {
+        FramePiece p;
+        p.image = white_;
+        if (back.vertical) {
+            p.y0 = b.from;
+            p.y1 = b.to;
+            p.corner[0] = p.corner[1] = b.c0;
+            p.corner[2] = p.corner[3] = b.c1;
+        } else {
+            p.x0 = b.from;
+            p.x1 = b.to;
+            p.corner[0] = p.corner[3] = b.c0;
+            p.corner[1] = p.corner[2] = b.c1;
+        }
+        p.opaque = b.c0.a >= 1 && b.c1.a >= 1;
+        out.pieces.push_back(p);
+    }
+    const float cw = static_cast<float>(img.width - 2 * img.border), ch = static_cast<float>(img.height - 2 * img.border);
+    // The pieces do not overlap, so the opaque ones go first: one switch of blending per frame.
+    std::vector<PieceRect> rects = cutPieces(img, !cutFrames_);
+    std::stable_partition(rects.begin(), rects.end(), [](const PieceRect& r) { return r.opaque; });
+    for (const PieceRect& r : rects) {
+        FramePiece p;
+        p.image = placePiece(img, r);
+        p.x0 = static_cast<float>(r.x) / cw;
+        p.x1 = static_cast<float>(r.x + r.w) / cw;
+        p.y0 = static_cast<float>(r.y) / ch;
+        p.y1 = static_cast<float>(r.y + r.h) / ch;
+        if (r.x + r.w == static_cast<int>(cw)) p.x1 = 1;
+        if (r.y + r.h == static_cast<int>(ch)) p.y1 = 1;
+        p.opaque = r.opaque;
+        out.pieces.push_back(p);
+    }
+}
+
 BakedSprite* SpriteCache::get(const std::string& name) {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second.get();
     auto s = std::make_unique<BakedSprite>();
     s->name = name;
-    std::string error;
-    if (!loadSpriteDef(name, s->def, error)) {
+    std::string error, text;
+    if (!loadSpriteDef(name, s->def, error, &text)) {
         logFaultOnce(error);
     } else {
         s->ok = true;
         s->size = s->def.size;
         s->pivot = s->def.pivot;
-        s->pixelsPerUnit = bakeResolution(s->def, ppu_, maxTexture_ - 2 * kBorder);
-        s->frames.resize(static_cast<std::size_t>(s->def.frameCount()));
-        for (int f = 0; f < s->def.frameCount(); ++f) {
-            BakedImage img = bakeFrame(s->def, f, s->pixelsPerUnit, kBorder, false);
-            s->frames[static_cast<std::size_t>(f)].image = place(img.rgba, img.width, img.height, img.border);
+        s->pixelsPerUnit = bakeResolution(s->def, ppu_, maxTexture_ - 2 * kBorder, cutFrames_);
+        const int count = s->def.frameCount();
+        s->frames.resize(static_cast<std::size_t>(count));
+        const std::uint64_t key = bakeKey(text, s->pixelsPerUnit, cutFrames_ ? kBorder : -kBorder);
+        std::vector<BakedImage> images;
+        if (readBakedFrames(bakeCacheFolder(), name, key, images) && static_cast<int>(images.size()) == count) {
+            fromDisk_ += count;
+        } else {
+            images.clear();
+            for (int f = 0; f < count; ++f) {
+                images.push_back(bakeFrame(s->def, f, s->pixelsPerUnit, kBorder, false, cutFrames_));
+            }
+            baked_ += count;
+            writeBakedFrames(bakeCacheFolder(), name, key, images);
+        }
+        for (int f = 0; f < count; ++f) {
+            buildFrame(s->frames[static_cast<std::size_t>(f)], s->def, f, s->pixelsPerUnit,
+                       images[static_cast<std::size_t>(f)]);
         }
     }
     BakedSprite* out = s.get();

@@ -2,7 +2,13 @@
 // Baked vector sprites on one SDL renderer. Frames are packed into shared atlas pages so a
 // frame's sprites draw in few calls; a frame too large for a page gets a texture of its own.
 // Sprites bake on first use at the current resolution (pixels per world unit) and are kept
-// by name; a large change of resolution (a resized window) bakes them anew.
+// by name; a large change of resolution (a resized window) bakes them anew. With a disk
+// folder set (setBakeCacheFolder), baked pixels are also kept on disk and read back on the next
+// start instead of baked again.
+//
+// A frame is drawn as pieces: only the parts that show anything, the fully opaque ones marked
+// to draw without blending, and a frame-filling backdrop rectangle as coloured bands with no
+// texture at all (see sprite_bake.hpp).
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/sprite_bake.hpp"
 #include "engine/render/vector_sprite.hpp"
 
 namespace engine {
@@ -21,11 +28,32 @@ struct AtlasRegion {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
+struct FramePiece {
+    AtlasRegion image;             // a backdrop band uses the cache's white area
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // the part of the frame, fractions from its top-left
+    Color corner[4];               // colour at top-left, top-right, bottom-right, bottom-left
+    bool opaque = false;           // every pixel fully opaque: may be drawn without blending
+};
+
 struct BakedFrame {
-    AtlasRegion image;
-    AtlasRegion silhouette;  // white with the frame's alpha; baked when first needed
+    std::vector<FramePiece> pieces;
+    AtlasRegion silhouette;  // white with the frame's alpha, whole frame; baked when first needed
     bool hasSilhouette = false;
 };
+
+// Corners (top-left, top-right, bottom-right, bottom-left) of part of a frame drawn at
+// `frame` corners in the same order; the frame is a parallelogram on screen.
+void pieceCorners(const SDL_FPoint frame[4], const FramePiece& p, SDL_FPoint out[4]);
+// Whether a piece drawn at these screen corners with this tint goes without blending: opaque,
+// untinted in alpha, and large on screen. Small pieces blend anyway, so a run of small sprites
+// stays one batch instead of breaking wherever blending would switch.
+bool drawsUnblended(const FramePiece& p, Color tint, const SDL_FPoint corners[4]);
+// The part of a whole-frame region that a piece covers.
+AtlasRegion pieceRegion(const AtlasRegion& whole, const FramePiece& p);
+
+// Folder for baked pixels kept between runs; "" (the default) keeps nothing on disk.
+void setBakeCacheFolder(const std::string& folder);
+const std::string& bakeCacheFolder();
 
 struct BakedSprite {
     std::string name;
@@ -44,7 +72,7 @@ struct BakedSprite {
 
 class SpriteCache {
 public:
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 1024;
     static constexpr int kBorder = 2;
 
     explicit SpriteCache(SDL_Renderer* renderer);
@@ -70,19 +98,26 @@ public:
 
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t pageCount() const { return pages_.size(); }
+    // Bytes of texture held, and frames read from disk or baked since the cache was made.
+    std::size_t textureBytes() const;
+    int framesFromDisk() const { return fromDisk_; }
+    int framesBaked() const { return baked_; }
 
 private:
-    struct Shelf {
-        int y, height, x;
+    // The page's filled outline seen from below: from x, `w` wide, everything above y is taken.
+    struct Skyline {
+        int x, y, w;
     };
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        std::vector<Shelf> shelves;
-        int nextY = 0;
+        std::vector<Skyline> skyline;
         bool shared = true;
     };
     AtlasRegion place(const std::vector<std::uint8_t>& rgba, int w, int h, int border);
+    // A piece of a baked image with `kBorder` pixels of its real surroundings.
+    AtlasRegion placePiece(const BakedImage& img, const PieceRect& r);
+    void buildFrame(BakedFrame& out, const SpriteDef& def, int frame, float pixelsPerUnit, const BakedImage& img);
     bool allocate(Page& page, int w, int h, int& x, int& y);
     Page& newPage(int w, int h, bool shared);
     void clear();
@@ -92,7 +127,10 @@ private:
     int maxTexture_ = 4096;
     float ppu_ = 60;
     std::uint64_t generation_ = 0;
+    int fromDisk_ = 0, baked_ = 0;
+    bool cutFrames_ = true;
     std::vector<Page> pages_;
+    std::vector<std::uint8_t> scratch_;
     std::unordered_map<std::string, std::unique_ptr<BakedSprite>> sprites_;
     AtlasRegion white_, disc_;
 };

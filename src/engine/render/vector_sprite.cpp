@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/data_reader.hpp"
 
 namespace engine {
 namespace {
@@ -267,16 +268,10 @@ public:
     }
 
     bool parse(const std::string& text, SpriteDef& def) {
-        json root = json::parse(text, nullptr, false);
-        if (root.is_discarded()) {
-            // Re-parse with exceptions only to get the position of the mistake.
-            try {
-                json strict = json::parse(text);
-                (void)strict;
-            } catch (const json::exception& e) {
-                fail("", std::string("not valid JSON: ") + e.what());
-            }
-            if (ok()) fail("", "not valid JSON");
+        json root;
+        std::string where, what;
+        if (!parseJsonText(text, root, where, what)) {
+            fail("", "not valid JSON (" + where + ": " + what + ")");
             return false;
         }
         if (!root.is_object()) {
@@ -417,7 +412,7 @@ bool parseSpriteDef(const std::string& label, const std::string& jsonText, Sprit
     return true;
 }
 
-bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error) {
+bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error, std::string* textOut) {
     std::string label = "sprites/" + name + ".json";
     if (!isSafeAssetName(name)) {
         error = label + ": not a valid sprite name";
@@ -428,7 +423,9 @@ bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error) 
         error = label + ": " + err;
         return false;
     }
-    return parseSpriteDef(label, text, out, error);
+    if (!parseSpriteDef(label, text, out, error)) return false;
+    if (textOut) *textOut = std::move(text);
+    return true;
 }
 
 }  // namespace engine

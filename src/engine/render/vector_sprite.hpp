@@ -75,7 +75,7 @@ struct SpriteDef {
 // Parses sprite JSON; `label` names the file in messages ("sprites/Player.json").
 // On errors returns false with one message per line in `error`.
 bool parseSpriteDef(const std::string& label, const std::string& jsonText, SpriteDef& out, std::string& error);
-// Reads assets/sprites/NAME.json through the asset layer.
-bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error);
+// Reads assets/sprites/NAME.json through the asset layer; `text`, if given, receives the file.
+bool loadSpriteDef(const std::string& name, SpriteDef& out, std::string& error, std::string* text = nullptr);
 
 }  // namespace engine

@@ -19,6 +19,23 @@ bool isDamageCode(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// While a file is opened and checked, only these say the file cannot be reached now; any other
+// failure ("unsupported file format" after one flipped header byte, a schema that does not
+// parse, ...) is the file itself, and a file that is never moved aside is never saved to again.
+bool isUnavailableAtOpen(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM: return true;
+        default: return false;
+    }
+}
+
 void finalize(sqlite3_stmt*& s) {
     if (s) sqlite3_finalize(s);
     s = nullptr;
@@ -52,7 +69,8 @@ void SaveFile::abandon() {
 FileStatus SaveFile::fail(int rc, const char* step, std::string& problem) {
     problem = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + " (SQLite code " +
               std::to_string(rc) + ")";
-    return isDamageCode(rc) ? FileStatus::Damaged : FileStatus::Unavailable;
+    const bool damaged = opening_ ? !isUnavailableAtOpen(rc) : isDamageCode(rc);
+    return damaged ? FileStatus::Damaged : FileStatus::Unavailable;
 }
 
 FileStatus SaveFile::runOnce(sqlite3_stmt* stmt, const char* step, std::string& problem) {
@@ -65,6 +83,11 @@ FileStatus SaveFile::runOnce(sqlite3_stmt* stmt, const char* step, std::string& 
 FileStatus SaveFile::open(const std::string& path, const RowSink& row, std::string& problem) {
     close();
     path_ = path;
+    struct Opening {
+        bool& flag;
+        explicit Opening(bool& f) : flag(f) { flag = true; }
+        ~Opening() { flag = false; }
+    } opening(opening_);
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         FileStatus st = fail(rc, "opening the file", problem);
@@ -83,6 +106,13 @@ FileStatus SaveFile::open(const std::string& path, const RowSink& row, std::stri
             return fail(prc, step, problem);
         }
         prc = sqlite3_step(s);
+        // Switching a fresh file to the log while another copy does the same reports "locked"
+        // at once, without waiting through the busy timeout: wait here instead, a second at most.
+        for (int tries = 0; (prc & 0xFF) == SQLITE_BUSY && tries < 100; ++tries) {
+            sqlite3_reset(s);
+            sqlite3_sleep(10);
+            prc = sqlite3_step(s);
+        }
         if (prc == SQLITE_ROW && firstRow) {
             const unsigned char* t = sqlite3_column_text(s, 0);
             *firstRow = t ? reinterpret_cast<const char*>(t) : "";
@@ -96,8 +126,11 @@ FileStatus SaveFile::open(const std::string& path, const RowSink& row, std::stri
     // A file of garbage opens fine and fails at its first statement, so the check comes first;
     // and nothing is changed in the file before it has passed, so a file moved aside is the
     // file as it was found.
+    // The full check, not quick_check: a file whose keys are out of order passes the quick one,
+    // and a save into it then adds a second row for a key instead of replacing it. The file
+    // holds about a hundred rows, so the full check costs nothing worth saving.
     std::string check;
-    FileStatus st = pragma("PRAGMA quick_check", "checking the file", &check);
+    FileStatus st = pragma("PRAGMA integrity_check", "checking the file", &check);
     if (st == FileStatus::Ok && check != "ok") {
         problem = "the integrity check reports: " + check;
         st = FileStatus::Damaged;
@@ -114,9 +147,20 @@ FileStatus SaveFile::open(const std::string& path, const RowSink& row, std::stri
     // synchronous is per connection and not kept in the file: FULL syncs the log at every commit.
     if (st == FileStatus::Ok) st = pragma("PRAGMA synchronous=FULL", "setting durable commits", nullptr);
     if (st == FileStatus::Ok && !hasTable) {
-        rc = sqlite3_exec(db_, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr,
-                          nullptr, nullptr);
-        if (rc != SQLITE_OK) st = fail(rc, "creating the table", problem);
+        // Inside a write transaction, and only if still absent: two copies of the game starting
+        // at once on a fresh folder both see no table, and the second must wait for the first
+        // and then use its table rather than fail to create its own. Whatever the first saved
+        // meanwhile is read.
+        rc = sqlite3_exec(db_,
+                          "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) "
+                          "WITHOUT ROWID; COMMIT",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            st = fail(rc, "creating the table", problem);
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            st = readRows(row, problem);
+        }
     }
     if (st == FileStatus::Ok) st = prepareAll(problem);
     if (st == FileStatus::Damaged) abandon();

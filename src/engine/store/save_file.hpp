@@ -70,6 +70,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::string path_;
+    bool opening_ = false;  // failures while opening are judged by isUnavailableAtOpen
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;

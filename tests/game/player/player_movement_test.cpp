@@ -217,7 +217,9 @@ TEST_F(PlayerMovement, TheBodyAnimationFollowsThePlayer) {
     EXPECT_TRUE(anim->getBool("Jumping"));
     EXPECT_EQ(anim->currentStateName(), "Air");
     p->ButtonRightUp();
-    stepUntil([&] { return anim->currentStateName() == "Idle"; }, 120);
+    const int framesToIdle = stepUntil([&] { return anim->currentStateName() == "Idle"; }, 120);
+    EXPECT_LT(framesToIdle, 120) << "the landing never went back to Idle";
+    EXPECT_EQ(anim->currentStateName(), "Idle");
     EXPECT_TRUE(p->grounded);
     EXPECT_FALSE(anim->getBool("Run"));
 }

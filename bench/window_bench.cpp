@@ -1,0 +1,296 @@
+// What a player meets in the real window, on the display's own renderer (OpenGL on llvmpipe
+// under xvfb; run it on a screen of at least 1920 x 1080):
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/window_bench
+//
+// - first_frame: the real program started as a player starts it (`burstrunner --frames 1`, the
+//   title or `--scene Stage001`), timed from the start of the process until its first frame is
+//   presented (the summary line it prints right after), with the cache of baked sprites empty
+//   ("cold") or filled by the run before ("warm"). Goals at 1920 x 1080: title under 0.3 s and
+//   Stage001 under 0.5 s cold, both under 0.2 s warm.
+// - peak_memory: the real program in Stage001 at 1920 x 1080 for 600 frames (everything the
+//   stage draws is baked while it loads); its peak resident memory ("peak_MB", goal under 100).
+// - stage001_frame: one Stage001 frame drawn in a window in this process while the clearing
+//   script plays, waited for by reading back one pixel; real time per frame (goal under 4 ms at
+//   1920 x 1080), and the screen pixels blended ("blended_screens", goal at most 2.5) and drawn
+//   unblended ("opaque_screens") per frame, as multiples of the screen. empty_frame is the same
+//   window with nothing drawn: the part of a frame that is the display's, not the game's.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/headless.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/sprite_cache.hpp"
+#include "engine/store/save_store.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kScript = std::string(BURST_ASSET_DIR) + "/../tests/e2e/stage001_clear_fresh.txt";
+
+std::string program() {
+    std::error_code ec;
+    return (fs::read_symlink("/proc/self/exe", ec).parent_path() / "burstrunner").string();
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "burst-window-bench-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data())) path_ = buf.data();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct RunResult {
+    bool ok = false;
+    double firstFrameSeconds = 0;  // until the summary line
+    double peakMegabytes = 0;
+};
+
+// Starts the program with `args`, its save and cache in `folder`, reads its output until it
+// ends, and reports when the summary line came and the process's peak memory.
+RunResult runProgram(const std::vector<std::string>& args, const std::string& folder) {
+    RunResult r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::string(*e).rfind("BURSTRUNNER_", 0) != 0) env.emplace_back(*e);
+    }
+    env.push_back("BURSTRUNNER_CACHE_DIR=" + folder + "/cache");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<std::string> argv{program(), "--save-dir", folder};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv, cenv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    for (auto& e : env) cenv.push_back(e.data());
+    cenv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return r;
+    }
+    std::string text;
+    char buf[4096];
+    bool seen = false;
+    for (;;) {
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (!seen && text.find("summary:") != std::string::npos) {
+            seen = true;
+            r.firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    r.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    r.ok = seen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+// Args: scene (0 title, 1 Stage001), width, height, warm (0 cold, 1 warm).
+void BM_FirstFrame(benchmark::State& state) {
+    const bool stage = state.range(0) != 0;
+    const std::string size = std::to_string(state.range(1)) + "x" + std::to_string(state.range(2));
+    const bool warm = state.range(3) != 0;
+    std::vector<std::string> args{"--frames", "1", "--size", size};
+    if (stage) args.insert(args.end(), {"--scene", "Stage001"});
+    double best = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempFolder folder;
+        if (warm && !runProgram(args, folder.path()).ok) {
+            state.SkipWithError("the program did not run (no display?)");
+            return;
+        }
+        state.ResumeTiming();
+        const RunResult r = runProgram(args, folder.path());
+        if (!r.ok) {
+            state.SkipWithError("the program did not run (no display?)");
+            return;
+        }
+        state.SetIterationTime(r.firstFrameSeconds);
+        best = std::min(best, r.firstFrameSeconds);
+    }
+    state.counters["best_s"] = best;
+}
+BENCHMARK(BM_FirstFrame)
+    ->ArgNames({"stage", "w", "h", "warm"})
+    ->ArgsProduct({{0, 1}, {1920}, {1080}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {1280}, {720}, {0, 1}})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryStage001(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        TempFolder folder;
+        const RunResult r = runProgram(
+            {"--scene", "Stage001", "--size", "1920x1080", "--frames", "600"}, folder.path());
+        if (!r.ok) {
+            state.SkipWithError("the program did not run (no display?)");
+            return;
+        }
+        peak = std::max(peak, r.peakMegabytes);
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_PeakMemoryStage001)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct QuietLog {
+    QuietLog() { previous = engine::setLogSink([](const engine::LogEntry&) {}); }
+    ~QuietLog() { engine::setLogSink(previous); }
+    engine::LogSink previous;
+};
+
+// Args: width, height.
+void BM_Stage001Frame(benchmark::State& state) {
+    QuietLog quiet;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    SDL_Window* window = SDL_CreateWindow("window bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!sdl) {
+        if (window) SDL_DestroyWindow(window);
+        state.SkipWithError("no window (no display?)");
+        return;
+    }
+    {
+        engine::InputScript script;
+        std::vector<std::string> errors;
+        if (!engine::loadInputScript(kScript, script, errors)) {
+            state.SkipWithError(("cannot read " + kScript).c_str());
+        } else {
+            TempFolder save;
+            engine::setScreenSize(w, h);
+            engine::setSaveDirOverride(save.path());
+            engine::reopenSaveStore();
+            engine::saveStore().setInt("GameSetting_ShowStoryDialog", 0);  // the script plays as written
+            app::Options o;
+            o.scene = "Stage001";
+            o.saveDir = save.path();
+            auto world = std::make_unique<engine::World>();
+            auto& rs = world->addSubsystem(std::make_unique<engine::RenderSystem>(sdl));
+            if (!app::prepareWorld(*world, o)) {
+                state.SkipWithError("Stage001 did not load");
+            } else {
+                world->ensureSubsystem<engine::InputSystem>().playScript(script);
+                double blended = 0, opaque = 0, quads = 0, calls = 0;
+                long frames = 0;
+                for (auto _ : state) {
+                    world->runFrame(1.0f / 60.0f);
+                    Uint32 px = 0;
+                    SDL_Rect one{0, 0, 1, 1};
+                    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+                    SDL_RenderPresent(sdl);
+                    const auto& st = rs.renderer().stats();
+                    blended += st.blendedPixels / st.screenPixels;
+                    opaque += st.opaquePixels / st.screenPixels;
+                    quads += st.drawn;
+                    calls += st.drawCalls;
+                    ++frames;
+                }
+                if (frames > 0) {
+                    state.counters["blended_screens"] = blended / frames;
+                    state.counters["opaque_screens"] = opaque / frames;
+                    state.counters["quads"] = quads / frames;
+                    state.counters["calls"] = calls / frames;
+                    state.counters["texture_MB"] = rs.renderer().sprites().textureBytes() / 1048576.0;
+                }
+            }
+            world.reset();
+            engine::saveStore().close();
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+}
+// 2000 frames: the clear, from the start to the goal, once.
+BENCHMARK(BM_Stage001Frame)->Args({1920, 1080})->Args({1280, 720})->Iterations(2000)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
+// The floor under the figure above: the same window cleared, read back and presented with
+// nothing drawn. What a frame of the game costs is the difference.
+void BM_EmptyFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    SDL_Window* window = SDL_CreateWindow("window bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!sdl) {
+        if (window) SDL_DestroyWindow(window);
+        state.SkipWithError("no window (no display?)");
+        return;
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 140, 200, 240, 255);
+        SDL_RenderClear(sdl);
+        Uint32 px = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        SDL_RenderPresent(sdl);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_EmptyFrame)->Args({1920, 1080})->Args({1280, 720})->Iterations(500)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) std::printf("no display: %s\n", SDL_GetError());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SDL_Quit();
+    return 0;
+}

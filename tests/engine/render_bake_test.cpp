@@ -1,0 +1,267 @@
+// Baked frames cut into pieces, backdrops as bands, baked pixels kept on disk, the overdraw
+// count and the frame-time overlay.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/bake_disk_cache.hpp"
+#include "engine/render/frame_time_overlay.hpp"
+#include "engine/render/sprite_bake.hpp"
+#include "engine/render/sprite_cache.hpp"
+#include "engine/render/vector_sprite.hpp"
+#include "render_support.hpp"
+#include "support/fixture.hpp"
+
+using engine::BakedImage;
+using engine::PieceRect;
+using render_test::Frame;
+
+namespace {
+
+// A frame of w x h pixels (border 2) whose alpha is given per pixel.
+template <class F>
+BakedImage image(int w, int h, F alpha) {
+    BakedImage img;
+    img.border = 2;
+    img.width = w + 4;
+    img.height = h + 4;
+    img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            img.rgba[(static_cast<std::size_t>(y + 2) * img.width + x + 2) * 4 + 3] = alpha(x, y);
+        }
+    }
+    return img;
+}
+
+// Every visible pixel lies in exactly one piece, and opaque pieces hold only opaque pixels.
+template <class F>
+void expectCovers(const std::vector<PieceRect>& pieces, int w, int h, F alpha) {
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int in = 0;
+            for (const PieceRect& p : pieces) {
+                if (x < p.x || x >= p.x + p.w || y < p.y || y >= p.y + p.h) continue;
+                ++in;
+                if (p.opaque) {
+                    ASSERT_EQ(alpha(x, y), 255) << "opaque piece over a clear pixel " << x << "," << y;
+                }
+            }
+            ASSERT_LE(in, 1) << "pieces overlap at " << x << "," << y;
+            if (alpha(x, y)) {
+                ASSERT_EQ(in, 1) << "visible pixel " << x << "," << y << " in no piece";
+            }
+        }
+    }
+}
+
+struct TempFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("burst_bake_" + std::to_string(::getpid()));
+    TempFolder() { std::filesystem::remove_all(path); }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+TEST(RenderBake, FramesAreCutIntoWhatTheyShowWithTheOpaquePartsMarked) {
+    // Small frames are one piece: empty, fully opaque, and opaque under a clear top.
+    EXPECT_TRUE(engine::cutPieces(image(40, 40, [](int, int) { return 0; })).empty());
+    auto solid = engine::cutPieces(image(40, 40, [](int, int) { return 255; }));
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_TRUE(solid[0].opaque);
+    EXPECT_EQ(solid[0].w * solid[0].h, 1600);
+    auto grass = [](int, int y) { return y < 10 ? 0 : y < 12 ? 128 : 255; };
+    auto small = engine::cutPieces(image(40, 40, grass));
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_FALSE(small[0].opaque);
+    EXPECT_EQ(small[0].y, 10) << "trimmed to the rows that show";
+    expectCovers(small, 40, 40, grass);
+
+    // A large frame of hills: clear sky above a wavy ridge, solid ground below.
+    const int w = 1200, h = 300;
+    auto hills = [](int x, int y) {
+        const int ridge = 100 + (x / 7) % 60;
+        return y < ridge ? 0 : y < ridge + 3 ? 140 : 255;
+    };
+    const BakedImage big = image(w, h, hills);
+    const auto pieces = engine::cutPieces(big);
+    expectCovers(pieces, w, h, hills);
+    long opaqueArea = 0, totalArea = 0;
+    for (const PieceRect& p : pieces) {
+        totalArea += static_cast<long>(p.w) * p.h;
+        if (p.opaque) opaqueArea += static_cast<long>(p.w) * p.h;
+    }
+    EXPECT_LT(totalArea, static_cast<long>(w) * (h - 95)) << "most of the clear sky is left out";
+    EXPECT_GT(opaqueArea, static_cast<long>(w) * (h - 170)) << "the ground below the highest ridge is opaque";
+    // Drawn whole (the software renderer): one piece, the frame as baked.
+    const auto whole = engine::cutPieces(big, true);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].w, w);
+    EXPECT_EQ(whole[0].h, h);
+    EXPECT_FALSE(whole[0].opaque);
+}
+
+TEST(RenderBake, AFrameFillingGradientBecomesBandsOnlyOnLargeFrames) {
+    auto def = [](const std::string& shapes) {
+        engine::SpriteDef d;
+        std::string error;
+        EXPECT_TRUE(engine::parseSpriteDef("sprites/Sky.json",
+                                           R"({"size": [20, 10], "view": [200, 100], "shapes": [)" + shapes + "]}", d,
+                                           error))
+            << error;
+        return d;
+    };
+    const engine::SpriteDef sky = def(
+        R"({"rect": [0, 0, 200, 100], "fill": {"linear": [0, 20, 0, 100], "stops": [[0, "#0000ff"], [0.5, "#00ff00"], [1, "#ff0000"]]}},
+           {"circle": [150, 30], "r": 10, "fill": "#ffffff"})");
+    const engine::Backdrop b = engine::backdropOf(sky, 0, 60);  // 1200 x 600 pixels
+    ASSERT_TRUE(b.present());
+    EXPECT_TRUE(b.vertical);
+    ASSERT_EQ(b.bands.size(), 3u) << "flat above the gradient's start, then one band per pair of stops";
+    EXPECT_FLOAT_EQ(b.bands[0].from, 0);
+    EXPECT_FLOAT_EQ(b.bands[0].to, 0.2f);
+    EXPECT_EQ(b.bands[0].c0, b.bands[0].c1);
+    EXPECT_FLOAT_EQ(b.bands[1].to, 0.6f);
+    EXPECT_NEAR(b.bands[1].c1.g, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(b.bands[2].to, 1.0f);
+    EXPECT_NEAR(b.bands[2].c1.r, 1.0f, 1e-4f);
+    // The baked rest leaves the backdrop out: only the sun has alpha.
+    const BakedImage rest = engine::bakeFrame(sky, 0, 60, 2, false, true);
+    int shown = 0;
+    for (std::size_t i = 3; i < rest.rgba.size(); i += 4) shown += rest.rgba[i] > 0;
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, rest.width * rest.height / 10);
+
+    EXPECT_FALSE(engine::backdropOf(sky, 0, 10).present()) << "a small frame stays one texture";
+    EXPECT_FALSE(engine::backdropOf(def(R"({"rect": [0, 0, 200, 100], "radius": 8, "fill": "#ffffff"})"), 0, 60).present());
+    EXPECT_FALSE(engine::backdropOf(def(R"({"rect": [10, 0, 190, 100], "fill": "#ffffff"})"), 0, 60).present());
+    EXPECT_FALSE(engine::backdropOf(def(R"({"rect": [0, 0, 200, 100], "fill": {"linear": [0, 0, 200, 100],
+        "stops": [[0, "#000000"], [1, "#ffffff"]]}})"), 0, 60).present()) << "slanted gradients are baked";
+}
+
+TEST(RenderBake, BakedPixelsAreKeptOnDiskAndReadBackTheSame) {
+    TempFolder folder;
+    std::vector<BakedImage> frames{image(30, 20, [](int x, int y) { return (x * 7 + y) % 256; }),
+                                   image(8, 8, [](int, int) { return 255; })};
+    frames[0].rgba[0] = 17;  // a coloured border pixel survives too
+    const std::uint64_t key = engine::bakeKey("{\"size\": [1, 1]}", 60, 2);
+    engine::writeBakedFrames(folder.path.string(), "Thing", key, frames);
+    std::vector<BakedImage> back;
+    ASSERT_TRUE(engine::readBakedFrames(folder.path.string(), "Thing", key, back));
+    ASSERT_EQ(back.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back[i].width, frames[i].width);
+        EXPECT_EQ(back[i].height, frames[i].height);
+        EXPECT_EQ(back[i].border, frames[i].border);
+        EXPECT_EQ(back[i].rgba, frames[i].rgba);
+    }
+    // Another sprite text or resolution is another key: nothing to read, so it bakes anew.
+    EXPECT_NE(engine::bakeKey("{\"size\": [2, 1]}", 60, 2), key);
+    EXPECT_NE(engine::bakeKey("{\"size\": [1, 1]}", 61, 2), key);
+    EXPECT_FALSE(engine::readBakedFrames(folder.path.string(), "Thing", key + 1, back));
+    // A newer bake replaces the file; a damaged file is removed, not trusted.
+    engine::writeBakedFrames(folder.path.string(), "Thing", key + 1, frames);
+    EXPECT_FALSE(engine::readBakedFrames(folder.path.string(), "Thing", key, back));
+    const auto file = [&](std::uint64_t k) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(k));
+        return folder.path / "sprites" / ("Thing-" + std::string(hex) + ".bake");
+    };
+    ASSERT_TRUE(std::filesystem::exists(file(key + 1)));
+    std::filesystem::resize_file(file(key + 1), std::filesystem::file_size(file(key + 1)) - 5);
+    EXPECT_FALSE(engine::readBakedFrames(folder.path.string(), "Thing", key + 1, back));
+    EXPECT_FALSE(std::filesystem::exists(file(key + 1)));
+}
+
+TEST(RenderBake, ASecondStartReadsTheBakesAndDrawsTheSamePicture) {
+    TempFolder folder;
+    engine::setBakeCacheFolder(folder.path.string());
+    const char* scene = R"({"objects": [
+  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#203040"}]},
+  {"name": "P", "position": [-2, 0], "components": [{"type": "SpriteRenderer", "sprite": "Player"}]},
+  {"name": "E", "position": [2, 0], "components": [{"type": "SpriteRenderer", "sprite": "Enemy001"}]}]})";
+    Frame first, second;
+    int bakedFirst = 0, fromDiskSecond = 0, bakedSecond = 0;
+    for (int run = 0; run < 2; ++run) {
+        testing_support::TestWorld w;
+        w.load(scene);
+        engine::OffscreenTarget target(320, 180);
+        ASSERT_TRUE(target.ok());
+        target.renderer().drawFrame(w);
+        Frame& f = run == 0 ? first : second;
+        f.width = 320;
+        f.height = 180;
+        target.readPixels(f.px);
+        const engine::SpriteCache& cache = target.renderer().sprites();
+        if (run == 0) {
+            bakedFirst = cache.framesBaked();
+        } else {
+            fromDiskSecond = cache.framesFromDisk();
+            bakedSecond = cache.framesBaked();
+        }
+    }
+    engine::setBakeCacheFolder("");
+    EXPECT_GT(bakedFirst, 0);
+    EXPECT_EQ(bakedSecond, 0);
+    EXPECT_EQ(fromDiskSecond, bakedFirst);
+    EXPECT_EQ(first.px, second.px);
+}
+
+TEST(RenderBake, OverdrawCountsBlendedAndOpaqueScreenPixels) {
+    struct Case {
+        const char* sprite;
+        float scale;
+        double opaqueScreens, blendedScreens;  // expected, within 0.05
+    };
+    // "Square" is opaque: large on screen it draws without blending; small, it blends with the
+    // rest of its batch. "Coin" has clear corners and always blends.
+    const Case cases[] = {{"Square", 40, 1.0, 0.0}, {"Square", 0.2f, 0.0, 0.0}, {"Coin", 120, 0.0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite + std::string(" x") + std::to_string(c.scale));
+        testing_support::TestWorld w;
+        w.load(R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+          {"name": "S", "scale": [)" + std::to_string(c.scale) + ", " + std::to_string(c.scale) +
+               R"(, 1], "components": [{"type": "SpriteRenderer", "sprite": ")" + c.sprite + R"("}]}]})");
+        engine::OffscreenTarget target(320, 180);
+        ASSERT_TRUE(target.ok());
+        target.renderer().drawFrame(w);
+        const auto& st = target.renderer().stats();
+        EXPECT_NEAR(st.screenPixels, 320.0 * 180.0, 1);
+        EXPECT_NEAR(st.opaquePixels / st.screenPixels, c.opaqueScreens, 0.05);
+        EXPECT_NEAR(st.blendedPixels / st.screenPixels, c.blendedScreens, 0.05);
+        if (c.scale < 1) {
+            EXPECT_GT(st.blendedPixels, 0);
+        }
+        EXPECT_EQ(st.drawn, 1) << st.culled;
+    }
+}
+
+TEST(RenderBake, TheFrameTimeOverlayShowsAtTheBottomWhenSwitchedOn) {
+    const char* scene = R"({"objects": [
+  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#ffffff"}]}]})";
+    auto darkAtBottom = [&](bool shown) {
+        engine::setFrameTimeOverlay(shown);
+        testing_support::TestWorld w;
+        w.load(scene);
+        const Frame f = render_test::draw(w, 640, 360);
+        int dark = 0;
+        for (int y = 300; y < 360; ++y) {
+            for (int x = 220; x < 420; ++x) dark += Frame::luma(f.at(x, y)) < 160;
+        }
+        return dark;
+    };
+    EXPECT_EQ(darkAtBottom(false), 0);
+    EXPECT_GT(darkAtBottom(true), 1000) << "the dark panel with its figures";
+    engine::toggleFrameTimeOverlay();
+    EXPECT_FALSE(engine::frameTimeOverlayShown());
+    EXPECT_EQ(darkAtBottom(false), 0);
+}
