@@ -16,13 +16,14 @@ jobs=${BOT_JOBS:-12}
 mkdir -p "$routes" docs
 stages=("$@")
 if [ ${#stages[@]} -eq 0 ]; then
-  for f in assets/scenes/Stage*.json; do stages+=("$(basename "$f" .json)"); done
+  for f in assets/scenes/Stage[0-9]*.json; do stages+=("$(basename "$f" .json)"); done
 fi
 
 # First-clear range (seconds) of stage N from the content plan's table.
 content=${CONTENT_MD:-}
 for c in ../shared/CONTENT.md ../../shared/CONTENT.md; do [ -n "$content" ] || { [ -f "$c" ] && content=$c; }; done
 range_of() {
+  [[ $1 =~ ^Stage[0-9]+$ ]] || return 0
   local n=$((10#${1#Stage}))
   [ -n "$content" ] || return 0
   awk -F'|' -v n="$n" '$2+0 == n && $5 ~ /[0-9]+-[0-9]+ s/ { gsub(/[ s]/, "", $5); print $5 }' "$content"
@@ -67,16 +68,25 @@ total_start=$(date +%s.%N)
 for s in "${stages[@]}"; do
   [ -f "assets/scenes/$s.json" ] || { echo "no scene $s" >&2; exit 2; }
   save="$routes/$s.save.json"
-  [ -f "$save" ] || default_save "$s" >"$save"
+  if [ ! -f "$save" ]; then
+    [[ $s =~ ^Stage[0-9]+$ ]] || { echo "$s has no save state $save; write one" >&2; exit 2; }
+    default_save "$s" >"$save"
+  fi
   echo "== $s: sharp player" >&2
   tmp=$(mktemp)
   if sharp=$("$bot" solve "$s" --save "$save" --profile sharp --route "$tmp" --time-limit "$limit" --jobs "$jobs" --verbose); then
     mv "$tmp" "$routes/$s.txt"
+    sharp=$(grep '^result' <<<"$sharp" || true)
   else
     rm -f "$tmp"
-    echo "   $s: the sharp player did not clear it; its old route is left as it was" >&2
+    echo "   $s: the sharp player did not clear it in ${limit} s; its old route is left as it was" >&2
+    sharp=$(grep '^result' <<<"$sharp" || true)
+    if [ -f "$routes/$s.txt" ]; then
+      # The table shows what the kept route does today.
+      kept=$("$bot" replay "$routes/$s.txt" | grep '^result' || true)
+      [ "$(field cleared "$kept")" = 1 ] && sharp="${kept/ solve=0.0/ solve=kept}"
+    fi
   fi
-  sharp=$(grep '^result' <<<"$sharp" || true)
   echo "   $sharp" >&2
   echo "== $s: new player" >&2
   newp=$("$bot" solve "$s" --save "$save" --profile new --route /tmp/stage_bot-new-$s.txt --time-limit "$limit" \
@@ -107,14 +117,16 @@ if [ $# -gt 0 ] && [ -f docs/stages.md ]; then
     keep=1
     for s in "${stages[@]}"; do [ "$s" = "$st" ] && keep=0; done
     [ $keep = 1 ] && allrows+=("$line")
-  done < <(grep -E '^\| Stage[0-9]+ \|' docs/stages.md || true)
+  done < <(sed -n '/^<!-- record-routes.sh: begin -->/,/^<!-- record-routes.sh: end -->/p' docs/stages.md |
+             grep -E '^\| [A-Za-z]+[0-9]+ \|' || true)
 fi
 table=$(printf '%s\n' "${allrows[@]}" | sort)
 outside_all=$(awk -F'|' '$19 ~ /outside|not cleared/ { gsub(/ /, "", $2); print "- " $2 " (new player: " $11 " s, plan " $18 " s," $19 ")" }' <<<"$table")
 {
-  echo "# Stages as the level bot plays them"
+  echo "<!-- record-routes.sh: begin -->"
+  echo "## Measured by the level bot"
   echo
-  echo "Written by \`bash scripts/record-routes.sh\` (do not edit by hand). Each stage is solved"
+  echo "Written by \`bash scripts/record-routes.sh\` between the markers (edit the rest of the page freely). Each stage is solved"
   echo "headless from the save state beside its route in \`tests/e2e/routes/\` by two profiles of"
   echo "\`stage_bot\`: the sharp player (no reaction delay, frame-exact inputs; its clear time is the"
   echo "basis of \`ClearTimeS\`, its route is the one CI replays) and the new player (inputs held at"
@@ -135,7 +147,20 @@ outside_all=$(awk -F'|' '$19 ~ /outside|not cleared/ { gsub(/ /, "", $2); print 
   fi
   echo
   echo "Solving time of this recording: ${total} s for ${#stages[@]} stage(s), both profiles."
-} >docs/stages.md.new
+  echo "<!-- record-routes.sh: end -->"
+} >docs/stages.md.block
+# The table replaces its own section of docs/stages.md; the rest of the page is left as it is.
+if [ -f docs/stages.md ] && grep -q '^<!-- record-routes.sh: begin -->' docs/stages.md; then
+  awk -v block=docs/stages.md.block '
+    /^<!-- record-routes.sh: begin -->/ { while ((getline l < block) > 0) print l; skip = 1; next }
+    /^<!-- record-routes.sh: end -->/ { skip = 0; next }
+    !skip { print }' docs/stages.md >docs/stages.md.new
+elif [ -f docs/stages.md ]; then
+  { cat docs/stages.md; echo; cat docs/stages.md.block; } >docs/stages.md.new
+else
+  { echo "# Stages"; echo; cat docs/stages.md.block; } >docs/stages.md.new
+fi
+rm -f docs/stages.md.block
 mv docs/stages.md.new docs/stages.md
 echo
 echo "$header"

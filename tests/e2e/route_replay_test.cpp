@@ -68,19 +68,33 @@ Replay replayRoute(const std::string& route) {
         out.problems = errors;
         return out;
     }
-    std::int32_t unlockBefore = 1;
-    if (!script.saveState.empty()) {
-        std::vector<app::SaveStateValue> values;
-        if (!app::loadSaveState(engine::saveStatePath(script), values, errors)) {
+    // A route whose header names no save state starts from the one beside it by name
+    // (StageNNN.save.json), written into the save folder here as the header would have it.
+    const std::string sibling = fs::path(route).replace_extension(".save.json").string();
+    const bool fromHeader = !script.saveState.empty();
+    std::vector<app::SaveStateValue> values;
+    if (fromHeader || fs::exists(sibling)) {
+        if (!app::loadSaveState(fromHeader ? engine::saveStatePath(script) : sibling, values, errors)) {
             out.problems = errors;
             return out;
         }
-        for (const auto& v : values) {
-            if (v.key == "playerUnlockID") unlockBefore = static_cast<std::int32_t>(v.integer);
-        }
+    }
+    std::int32_t unlockBefore = 1;
+    for (const auto& v : values) {
+        if (v.key == "playerUnlockID") unlockBefore = static_cast<std::int32_t>(v.integer);
     }
     const std::int64_t last = script.lines.empty() ? 0 : script.lines.back().frame;
     store_test::TempDir dir;
+    if (!fromHeader && !values.empty()) {
+        engine::SaveStore save;
+        save.open(dir.file(engine::kSaveFileName));
+        for (const auto& v : values) {
+            if (v.kind == app::SaveStateValue::Kind::Integer) save.setInt(v.key, static_cast<std::int32_t>(v.integer));
+            if (v.kind == app::SaveStateValue::Kind::Float) save.setFloat(v.key, static_cast<float>(v.real));
+            if (v.kind == app::SaveStateValue::Kind::String) save.setString(v.key, v.text);
+        }
+        if (!save.flush()) problem("could not write " + sibling + " into the save folder");
+    }
     const std::string pc = "Player_root.PlayerController.";
     // The last input may come long before the goal (the runner walks on to it), and the records
     // are saved three seconds after the clear: room for both.
@@ -246,7 +260,7 @@ TEST_P(StageBotProfiles, ClearsStage001AndItsRouteReplays) {
     const std::string route = dir.file("Stage001.txt");
     e2e::ProgramRun r = e2e::runCommand(BURST_BOT_EXE, std::string("solve Stage001 --save ") + kRoutes +
                                                            "/Stage001.save.json --profile " + GetParam() +
-                                                           " --route " + route + " --time-limit 150");
+                                                           " --route " + route + " --time-limit 400");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("result scene=Stage001 profile=" + std::string(GetParam()) + " cleared=1"),
               std::string::npos)

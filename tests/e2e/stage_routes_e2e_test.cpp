@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageRoute, ::testing::Values(RouteCase{2, 2600
                          [](const ::testing::TestParamInfo<RouteCase>& i) { return sceneName(i.param.stage); });
 
 // Stage 3 with story dialogs on: the dialog before the fight opens at the arena's entrance
-// (frame 1208 of the route, see its header) and stops the run until it is read; read through,
+// (frame 1193 of the route) and stops the run until it is read; read through,
 // the same route then wins the fight.
 class Stage003Dialog : public StageRoute {
 protected:
@@ -106,6 +106,7 @@ protected:
         std::ifstream in(e2e::script("routes/Stage003.txt"));
         std::stringstream text;
         text << in.rdbuf();
+        // The save is written above with dialogs on; the header's save state would turn them off.
         std::string route = story_script::withoutSaveState(text.str());
         std::int64_t shift = 0;
         if (!taps.empty()) {
@@ -119,7 +120,7 @@ protected:
                                " --save-dir " + dir_.path() +
                                " --watch Boss.Boss001.FindPlayer,Player_root.PlayerController.isClear");
     }
-    static constexpr std::int64_t kDialogOpens = 1208;
+    static constexpr std::int64_t kDialogOpens = 1193;
 };
 
 TEST_F(Stage003Dialog, TheDialogBeforeTheFightStopsTheRunUntilItIsRead) {

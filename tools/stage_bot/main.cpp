@@ -68,6 +68,9 @@ int replay(const std::string& path, long extra) {
     so.scene = script.scene;
     so.seed = script.hasSeed ? script.seed : 1;
     so.saveState = engine::saveStatePath(script);
+    // Without one in the header, the save state beside the route by name, as the replay test does.
+    const fs::path sibling = fs::path(path).replace_extension(".save.json");
+    if (so.saveState.empty() && fs::exists(sibling)) so.saveState = sibling.string();
     so.saveDir = tempSaveDir();
     // The route's frames count from the start of the run, so the run starts as burstrunner's.
     stage_bot::Sim sim;

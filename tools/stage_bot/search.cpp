@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -184,10 +185,15 @@ double costOf(const Report& r, Profile p) {
     double g = static_cast<double>(r.frame) + hpWeight * r.hpLost + 3000.0 * r.deaths - killWeight * (r.kills + 0.8 * r.wounds);
     if (r.clear) return g;
     // Enemies run past alive are kills that may be lost: they cost as they fall behind.
-    const double h = 1.25 * r.distance * 60.0 / std::max(1.0f, r.speed) + 30.0 * r.bossHP +
+    // A boss is fought from a shot's length away, not at its feet.
+    const double way = r.bossStage ? std::max(0.0f, r.distance - 8.0f) : r.distance;
+    const double h = 1.25 * way * 60.0 / std::max(1.0f, r.speed) + 30.0 * r.bossHP +
                      (p == Profile::Sharp ? 0.25 : 0.1) * killWeight * r.passed;
     return g + h;
 }
+
+// What is left to do: the cost without the time already spent.
+double remaining(const Report& r, Profile p) { return costOf(r, p) - static_cast<double>(r.frame); }
 
 std::uint64_t keyOf(const Report& r, Profile p) {
     auto q = [](double v, double step) { return static_cast<std::int64_t>(std::floor(v / step)); };
@@ -335,149 +341,172 @@ SearchResult solve(const SearchOptions& o) {
     };
     co.nodes[root].macros = macrosFor(o.profile, co.nodes[root].r);
     addSkillMacros(co.nodes[root].macros, o.profile, co.nodes[root].r.skills);
-    while (clearId < 0 && elapsed() < o.timeLimit) {
-        std::vector<int> open;
+    // Grows run side by side: as soon as one group of children has reported, the best open
+    // node is grown next, so a slow fork never holds up the others.
+    struct Child {
+        int id = -1;
+        Macro m;
+        bool probe = false;
+    };
+    struct Group {
+        std::vector<Child> children;  // the main child first, then the new player's probes
+        int pending = 0;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<int, std::size_t> groupOf;
+    int inFlight = 0;
+    std::vector<int> open;
+    auto openNodes = [&] {
+        open.clear();
         for (std::size_t i = 0; i < co.nodes.size(); ++i) {
             if (co.nodes[i].open) open.push_back(static_cast<int>(i));
         }
-        if (open.empty()) break;
         std::sort(open.begin(), open.end(), [&](int a, int b) { return priority(a) < priority(b); });
-        std::vector<int> batch(open.begin(), open.begin() + std::min<std::size_t>(open.size(), o.jobs));
-
-        // The new player cannot revise what lies more than its look-ahead behind the frontier.
-        if (!sharp) {
-            const Node& lead = co.nodes[static_cast<std::size_t>(batch.front())];
-            if (lead.r.frame - co.nodes[committed].r.frame > window) {
-                int a = batch.front();
-                while (co.nodes[static_cast<std::size_t>(a)].parent >= 0 &&
-                       co.nodes[static_cast<std::size_t>(a)].r.frame > lead.r.frame - window / 2) {
-                    a = co.nodes[static_cast<std::size_t>(a)].parent;
-                }
-                committed = a;
-                for (int id : open) {
-                    if (!descendsFrom(co.nodes, id, committed)) co.kill(id);
-                }
-                batch.erase(std::remove_if(batch.begin(), batch.end(),
-                                           [&](int id) { return !co.nodes[static_cast<std::size_t>(id)].alive; }),
-                            batch.end());
-                if (batch.empty()) continue;
+    };
+    // One macro of a parent; the new player's jumps also get three probes (the jump pressed
+    // four frames early, on time and late, then 30 frames of coasting): the jump counts only if
+    // the early and late ones end as well as the one on time.
+    auto grow = [&](int parent) {
+        Node& pn = co.nodes[static_cast<std::size_t>(parent)];
+        const Macro m = pn.macros[static_cast<std::size_t>(pn.next++)];
+        const bool last = pn.next >= static_cast<int>(pn.macros.size());
+        Group g;
+        Child main;
+        main.m = m;
+        g.children.push_back(main);
+        if (!sharp && m.jumpAt >= 0) {
+            for (int shift : {-4, 0, 4}) {
+                Child c;
+                c.m = m;
+                c.m.jumpAt = static_cast<std::int8_t>(m.jumpAt + shift);
+                c.m.frames = static_cast<std::uint16_t>(m.frames + 30);
+                c.probe = true;
+                g.children.push_back(c);
             }
         }
-
-        // One macro per parent; the new player's jumps also get three probes (the jump pressed
-        // four frames early, on time and late, then 30 frames of coasting): the jump counts only
-        // if the early and late ones end as well as the one on time.
-        struct Child {
-            int id = -1;
-            Macro m;
-            bool probe = false;
-            int main = -1;    // the child a probe checks
-            int onTime = -1;  // the probe with the jump on time
-        };
-        std::vector<Child> children;
-        std::vector<int> grown;
-        for (int parent : batch) {
-            Node& pn = co.nodes[static_cast<std::size_t>(parent)];
-            const Macro m = pn.macros[static_cast<std::size_t>(pn.next++)];
-            if (pn.next >= static_cast<int>(pn.macros.size())) pn.open = false;
-            std::vector<Child> mine;
-            Child main;
-            main.m = m;
-            mine.push_back(main);
-            if (!sharp && m.jumpAt >= 0) {
-                for (int shift : {-4, 0, 4}) {
-                    Child c;
-                    c.m = m;
-                    c.m.jumpAt = static_cast<std::int8_t>(m.jumpAt + shift);
-                    c.m.frames = static_cast<std::uint16_t>(m.frames + 30);
-                    c.probe = true;
-                    c.main = static_cast<int>(children.size());
-                    c.onTime = static_cast<int>(children.size() + 2);
-                    mine.push_back(c);
-                }
-            }
-            Cmd cmd;
-            cmd.op = kGrow;
-            cmd.count = static_cast<std::int32_t>(mine.size());
-            for (std::size_t i = 0; i < mine.size(); ++i) {
-                const int id = co.newNode(parent);
-                if (i == 0) cmd.id = id;
-                mine[i].id = id;
-                cmd.macros[i] = mine[i].m;
-                grown.push_back(id);
-                children.push_back(mine[i]);
-            }
-            co.command(parent, cmd);
+        Cmd cmd;
+        cmd.op = kGrow;
+        cmd.count = static_cast<std::int32_t>(g.children.size());
+        for (std::size_t i = 0; i < g.children.size(); ++i) {
+            const int id = co.newNode(parent);
+            if (i == 0) cmd.id = id;
+            g.children[i].id = id;
+            cmd.macros[i] = g.children[i].m;
+            groupOf[id] = groups.size();
         }
-        const double tRun = elapsed();
-        co.acceptReports(grown);
-        runSeconds += elapsed() - tRun;
-        for (int parent : batch) {
-            if (!co.nodes[static_cast<std::size_t>(parent)].open) co.kill(parent);
-        }
-        std::vector<bool> shaky(children.size(), false);
-        for (const Child& c : children) {
-            if (!c.probe) continue;
-            const Report& onTime = co.nodes[static_cast<std::size_t>(children[static_cast<std::size_t>(c.onTime)].id)].r;
-            const Report& me = co.nodes[static_cast<std::size_t>(c.id)].r;
-            if (me.deaths > onTime.deaths || me.hpLost > onTime.hpLost + 0.01f) shaky[static_cast<std::size_t>(c.main)] = true;
-        }
-        for (const Child& c : children) {
-            if (c.probe) co.kill(c.id);
-        }
+        g.pending = cmd.count;
+        co.command(parent, cmd);
+        // A parent with nothing left to try forks its last children and then leaves.
+        if (last) co.kill(parent);
+        groups.push_back(std::move(g));
+        ++inFlight;
+    };
+    auto settle = [&](Group& g) {
+        --inFlight;
         ++result.expansions;
+        const Child& c = g.children.front();
+        bool shaky = false;
+        if (g.children.size() == 4) {
+            const Report& onTime = co.nodes[static_cast<std::size_t>(g.children[2].id)].r;
+            for (int k : {1, 3}) {
+                const Report& me = co.nodes[static_cast<std::size_t>(g.children[static_cast<std::size_t>(k)].id)].r;
+                if (me.deaths > onTime.deaths || me.hpLost > onTime.hpLost + 0.01f) shaky = true;
+            }
+            for (std::size_t k = 1; k < 4; ++k) co.kill(g.children[k].id);
+        }
+        Node& n = co.nodes[static_cast<std::size_t>(c.id)];
+        if (!n.alive) return;
+        if (n.r.clear) {
+            if (clearId < 0 || costOf(n.r, o.profile) < costOf(co.nodes[clearId].r, o.profile)) clearId = c.id;
+            return;
+        }
+        if (sharp && n.r.deaths > 0 && elapsed() < o.timeLimit * 0.6) {
+            // A sharp player does not die: leave the branch while there is time to search.
+            co.kill(c.id);
+            return;
+        }
+        if (!seen.insert(keyOf(n.r, o.profile)).second) {
+            co.kill(c.id);
+            return;
+        }
+        n.cost = costOf(n.r, o.profile) + (shaky ? 600 : 0);
+        n.open = true;
+        n.next = 0;
+        n.macros = macrosFor(o.profile, n.r);
+        addSkillMacros(n.macros, o.profile, n.r.skills);
+        // What it was doing first.
+        for (std::size_t k = 0; k < n.macros.size(); ++k) {
+            const Macro& q = n.macros[k];
+            if (q.hold == c.m.hold && q.tap == kNoTap && q.jumpAt < 0) {
+                std::rotate(n.macros.begin(), n.macros.begin() + static_cast<std::ptrdiff_t>(k),
+                            n.macros.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                break;
+            }
+        }
+        if (remaining(n.r, o.profile) < remaining(best, o.profile)) best = n.r;
+    };
 
-        for (std::size_t ci = 0; ci < children.size(); ++ci) {
-            const Child& c = children[ci];
-            if (c.probe) continue;
-            Node& n = co.nodes[static_cast<std::size_t>(c.id)];
-            if (!n.alive) continue;
-            if (n.r.clear) {
-                if (clearId < 0 || costOf(n.r, o.profile) < costOf(co.nodes[clearId].r, o.profile)) clearId = c.id;
-                continue;
-            }
-            if (sharp && n.r.deaths > 0 && elapsed() < o.timeLimit * 0.6) {
-                // A sharp player does not die: leave the branch while there is time to search.
-                co.kill(c.id);
-                continue;
-            }
-            if (!seen.insert(keyOf(n.r, o.profile)).second) {
-                co.kill(c.id);
-                continue;
-            }
-            n.cost = costOf(n.r, o.profile) + (shaky[ci] ? 600 : 0);
-            n.open = true;
-            n.next = 0;
-            n.macros = macrosFor(o.profile, n.r);
-            addSkillMacros(n.macros, o.profile, n.r.skills);
-            // What it was doing first.
-            for (std::size_t k = 0; k < n.macros.size(); ++k) {
-                const Macro& q = n.macros[k];
-                if (q.hold == c.m.hold && q.tap == kNoTap && q.jumpAt < 0) {
-                    std::rotate(n.macros.begin(), n.macros.begin() + static_cast<std::ptrdiff_t>(k),
-                                n.macros.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-                    break;
+    while (clearId < 0 && elapsed() < o.timeLimit) {
+        if (inFlight < o.jobs) {
+            openNodes();
+            // The new player cannot revise what lies more than its look-ahead behind the frontier.
+            if (!sharp && !open.empty()) {
+                const Node& lead = co.nodes[static_cast<std::size_t>(open.front())];
+                if (lead.r.frame - co.nodes[committed].r.frame > window) {
+                    int a = open.front();
+                    while (co.nodes[static_cast<std::size_t>(a)].parent >= 0 &&
+                           co.nodes[static_cast<std::size_t>(a)].r.frame > lead.r.frame - window / 2) {
+                        a = co.nodes[static_cast<std::size_t>(a)].parent;
+                    }
+                    committed = a;
+                    for (int id : open) {
+                        if (!descendsFrom(co.nodes, id, committed)) co.kill(id);
+                    }
+                    openNodes();
                 }
             }
-            if (n.r.distance < best.distance || (n.r.distance == best.distance && n.r.frame < best.frame)) best = n.r;
+            // Keep the number of live node processes bounded: drop the worst open ones.
+            if (open.size() > cap) {
+                for (std::size_t i = cap; i < open.size(); ++i) co.kill(open[i]);
+                open.resize(cap);
+            }
+            for (std::size_t i = 0; i < open.size() && inFlight < o.jobs; ++i) grow(open[i]);
         }
-        // Keep the number of live node processes bounded: drop the worst open ones.
-        open.clear();
-        for (std::size_t i = 0; i < co.nodes.size(); ++i) {
-            if (co.nodes[i].open && static_cast<int>(i) != clearId) open.push_back(static_cast<int>(i));
+        if (inFlight == 0) break;
+        pollfd pf{co.listener, POLLIN, 0};
+        const double tWait = elapsed();
+        if (poll(&pf, 1, 20000) <= 0) {
+            std::fprintf(stderr, "stage_bot: no node answered for 20 s; giving up\n");
+            break;
         }
-        if (open.size() > cap) {
-            std::sort(open.begin(), open.end(), [&](int a, int b) { return priority(a) < priority(b); });
-            for (std::size_t i = cap; i < open.size(); ++i) co.kill(open[i]);
+        runSeconds += elapsed() - tWait;
+        int sock = accept4(co.listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (sock < 0) continue;
+        std::int32_t id = -1;
+        if (!receive(sock, id) || id < 0 || id >= static_cast<int>(co.nodes.size()) || !groupOf.count(id)) {
+            close(sock);
+            continue;
         }
+        Node& n = co.nodes[static_cast<std::size_t>(id)];
+        n.fd = sock;
+        n.alive = true;
+        if (!receive(sock, n.r)) co.kill(id);
+        Group& g = groups[groupOf[id]];
+        groupOf.erase(id);
+        if (--g.pending == 0) settle(g);
         if (o.verbose && elapsed() - lastPrint > 2) {
             lastPrint = elapsed();
             std::fprintf(stderr,
-                         "  %5.1f s (%.1f waiting for nodes): %ld steps, %zu open, furthest %.1f tiles from the "
-                         "goal at frame %lld\n",
-                         elapsed(), runSeconds, result.expansions, std::min(open.size(), cap),
-                         static_cast<double>(best.distance), static_cast<long long>(best.frame));
+                         "  %5.1f s (%.1f waiting for nodes): %ld steps, %zu open, best %.1f tiles from the "
+                         "goal at frame %lld, boss HP %.1f\n",
+                         elapsed(), runSeconds, result.expansions, open.size(), static_cast<double>(best.distance),
+                         static_cast<long long>(best.frame), static_cast<double>(best.bossHP));
         }
+    }
+    // Children still on their way are met by the final clean-up.
+    for (auto& [id, gi] : groupOf) {
+        (void)gi;
+        co.nodes[static_cast<std::size_t>(id)].alive = false;
     }
 
     if (clearId >= 0) {
