@@ -166,7 +166,9 @@ protected:
         std::ifstream in(e2e::script("routes/Stage006.txt"));
         std::stringstream text;
         text << in.rdbuf();
-        std::string route = text.str();
+        // The test writes the save itself (with the dialog setting it needs), so the route's
+        // own save state stays out.
+        std::string route = story_script::withoutSaveState(text.str());
         std::int64_t shift = 0;
         if (wait > 0) {
             const story_script::Rewritten s =
