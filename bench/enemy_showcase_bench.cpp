@@ -9,6 +9,7 @@
 // is 5 to 10 times slower). "per_enemy_us" is the frame cost above the same scene without the
 // extra enemies and shots, divided by their number: compare the rows (60, 0) and (0, 0), and
 // BM_EnemyKindFrame (60 of one kind) against (0, 0) for each kind's own share.
+#include "bench_support.hpp"
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -38,23 +39,7 @@ struct QuietLog {
     engine::LogSink previous;
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "burst-enemy-bench-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench::TempFolder;
 
 // The kinds in turn; Enemy006 is a route (its flier is a child), the others are the enemy itself.
 const char* const kKinds[] = {"Enemy001", "Enemy002", "Enemy005", "Enemy006", "Enemy008", "Enemy012"};

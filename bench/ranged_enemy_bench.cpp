@@ -11,6 +11,7 @@
 // Goal: 60 active enemies and 300 projectiles under 1 ms of simulation per frame here (a phone
 // is 5 to 10 times slower). One enemy's share is a row's time less the "no crowd" row's
 // (BM_RangedKindFrame/7), divided by the 60 of the crowd.
+#include "bench_support.hpp"
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -40,23 +41,7 @@ struct QuietLog {
     engine::LogSink previous;
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "burst-ranged-bench-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench::TempFolder;
 
 const char* const kKinds[] = {"Enemy003", "Enemy011", "Enemy007", "Enemy010", "Enemy013", "Enemy004", "Enemy009"};
 constexpr int kKindCount = 7;

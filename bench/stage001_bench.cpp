@@ -4,6 +4,7 @@
 // ("peak_MB", goal under 100). The title's first drawn frame is timed once, cold, in process
 // ("first_frame_ms"); the figure that counts is the real program's wall time for
 // `burstrunner --headless --frames 1 --screenshot x.png` (goal under 0.5 s).
+#include "bench_support.hpp"
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -37,23 +38,7 @@ namespace fs = std::filesystem;
 const std::string kScript = std::string(BURST_ASSET_DIR) + "/../tests/e2e/stage001_clear_fresh.txt";
 constexpr long kFrames = 2200;  // the clear, the result screen and the save
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "burst-stage-bench-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench::TempFolder;
 
 double peakMegabytes() {
     rusage u{};

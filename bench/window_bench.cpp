@@ -15,6 +15,7 @@
 //   1920 x 1080), and the screen pixels blended ("blended_screens", goal at most 2.5) and drawn
 //   unblended ("opaque_screens") per frame, as multiples of the screen. empty_frame is the same
 //   window with nothing drawn: the part of a frame that is the display's, not the game's.
+#include "bench_support.hpp"
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -57,23 +58,7 @@ std::string program() {
     return (fs::read_symlink("/proc/self/exe", ec).parent_path() / "burstrunner").string();
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "burst-window-bench-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) path_ = buf.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench::TempFolder;
 
 struct RunResult {
     bool ok = false;

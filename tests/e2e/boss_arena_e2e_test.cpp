@@ -20,6 +20,7 @@ struct ArenaCase {
     int stage;  // the boss stage the arena stands for
     long frames;
     std::vector<std::pair<const char*, int>> loadout;
+    const char* endsIn = nullptr;  // the scene the script ends in when it leaves the arena (null: the arena)
 };
 
 std::string arenaName(int n) {
@@ -48,12 +49,17 @@ TEST_P(BossArenaRun, TheScriptWinsTheFightAndTheClearIsRecordedOnce) {
     const std::string name = arenaName(c.arena);
     const e2e::ProgramRun r =
         e2e::runProgram("--headless --frames " + std::to_string(c.frames) + " --input " +
-                        e2e::script("boss_arena" + name.substr(9) + "_win.txt") + " --save-dir " + dir_.path());
+                        e2e::script("boss_arena" + name.substr(9) + "_win.txt") + " --save-dir " + dir_.path() +
+                        " --watch Player_root.PlayerController.KillMonsters --watch-every 30");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
-    EXPECT_NE(r.output.find("scene=" + name), std::string::npos) << r.output;
-    // The run goes on well past the defeat: the boss counts once and alone.
-    EXPECT_NE(r.output.find("clear=1 kills=1 "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("scene=" + std::string(c.endsIn ? c.endsIn : name)), std::string::npos) << r.output;
+    // The run goes on well past the defeat: the boss counts once and alone (the end scene has no player).
+    if (!c.endsIn) {
+        EXPECT_NE(r.output.find("clear=1 kills=1 "), std::string::npos) << r.output;
+    }
+    EXPECT_NE(r.output.find("KillMonsters=1"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("KillMonsters=2"), std::string::npos) << r.output;
 
     engine::SaveStore store;
     ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
@@ -82,7 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"PlayerMaxHPLV", 5}, {"PlayerATKLV", 6}, {"PlayerHurtTimeLV", 2}, {"PlayerInvincibleTimeLV", 1},
                    {"PlayerSpeedLV", 2}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
                    {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1},
-                   {"playerUnlockID", 12}}}),
+                   {"playerUnlockID", 12}}},
+        ArenaCase{5, 15, 7800,
+                  {{"PlayerMaxHPLV", 7}, {"PlayerATKLV", 8}, {"PlayerHurtTimeLV", 3}, {"PlayerInvincibleTimeLV", 2},
+                   {"PlayerSpeedLV", 3}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 1},
+                   {"playerUnlockID", 15}}},
+        ArenaCase{6, 18, 9000,
+                  {{"PlayerMaxHPLV", 8}, {"PlayerATKLV", 10}, {"PlayerHurtTimeLV", 4}, {"PlayerInvincibleTimeLV", 3},
+                   {"PlayerSpeedLV", 4}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 2},
+                   {"playerUnlockID", 18}}},
+        ArenaCase{7, 21, 9000,
+                  {{"PlayerMaxHPLV", 10}, {"PlayerATKLV", 10}, {"PlayerHurtTimeLV", 6}, {"PlayerInvincibleTimeLV", 5},
+                   {"PlayerSpeedLV", 6}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 2},
+                   {"playerUnlockID", 21}}},
+        // The last boss: the script taps the result screen's next button, which leads to the end.
+        ArenaCase{8, 24, 3600,
+                  {{"PlayerMaxHPLV", 10}, {"PlayerATKLV", 10}, {"PlayerHurtTimeLV", 8}, {"PlayerInvincibleTimeLV", 7},
+                   {"PlayerSpeedLV", 8}, {"PlayerDoubleJumpSkillLV", 1}, {"PlayerSprintSkillLV", 1},
+                   {"PlayerBackJumpSkillLV", 1}, {"PlayerAutoShootSkillLV", 1}, {"PlayerEnergyBurstSkillLV", 3},
+                   {"playerUnlockID", 24}},
+                  "EndScene"}),
     [](const ::testing::TestParamInfo<ArenaCase>& i) { return arenaName(i.param.arena); });
 
 }  // namespace

@@ -110,10 +110,8 @@ protected:
         std::ifstream in(e2e::script("routes/Stage003.txt"));
         std::stringstream text;
         text << in.rdbuf();
-        std::string route = text.str();
         // The save is written above with dialogs on; the header's save state would turn them off.
-        const std::size_t save = route.find(" save=");
-        if (save != std::string::npos && save < route.find('\n')) route.erase(save, route.find('\n') - save);
+        std::string route = story_script::withoutSaveState(text.str());
         std::int64_t shift = 0;
         if (!taps.empty()) {
             const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, taps);
@@ -168,7 +166,9 @@ protected:
         std::ifstream in(e2e::script("routes/Stage006.txt"));
         std::stringstream text;
         text << in.rdbuf();
-        std::string route = text.str();
+        // The test writes the save itself (with the dialog setting it needs), so the route's
+        // own save state stays out.
+        std::string route = story_script::withoutSaveState(text.str());
         std::int64_t shift = 0;
         if (wait > 0) {
             const story_script::Rewritten s =

@@ -29,6 +29,18 @@ struct Rewritten {
     std::int64_t shift = 0;  // frames every later line moved, to add to the run's length too
 };
 
+// A route's header may name a save state beside the route (recorded with story dialogs off); a
+// copy played from the caller's own save, elsewhere, names none.
+inline std::string withoutSaveState(std::string script) {
+    if (script.rfind("burstrunner-input", 0) != 0) return script;
+    const std::size_t eol = script.find('\n');
+    const std::size_t save = script.find(" save=");
+    if (save == std::string::npos || save > eol) return script;
+    const std::size_t end = script.find_first_of(" \n", save + 1);
+    script.erase(save, end == std::string::npos ? std::string::npos : end - save);
+    return script;
+}
+
 // `openFrame`: the script frame in which the dialog opens (kStage001DialogOpens plus the
 // frames before Stage001 loads in a script that starts elsewhere). `taps` are input lines
 // without their frame ("click TapArea", "click ButtonSkip"), played `gap` frames apart from
@@ -47,7 +59,7 @@ inline Rewritten withStoryDialog(const std::string& script, std::int64_t openFra
         }
         tapsWritten = true;
     };
-    std::istringstream in(script);
+    std::istringstream in(withoutSaveState(script));
     for (std::string line; std::getline(in, line);) {
         std::size_t digits = 0;
         while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;

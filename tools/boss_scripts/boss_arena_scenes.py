@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the four boss arena scenes, assets/scenes/BossArena001.json to BossArena004.json.
+"""Writes the boss arena scenes, assets/scenes/BossArena001.json to BossArena008.json.
 
 Each arena: the StageCommon template as the stages use it, a short run-up with the switch to
 the boss music, the discovery area, the boss with its health display, and a floor walled by
@@ -145,3 +145,86 @@ d = scene(4, "Boss arena 4, Snowfield: the run-up comes from the right along a l
               trees([8, 20, 34, 44], [0.85, 0.92, 1, 1]) + [sign(38, "BOSS \u9996\u9818")], [blizzard], "\u51b0\u539f\u5deb\u5973  FROST SORCERESS", player_y=3.7, fov=66, switch_x=33)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(4, d)
+
+def pillars(xs, tint, scale=(1.2, 2.2)):
+    return [{"name": "Pillar%d" % i, "position": [x, 0, 2], "scale": [scale[0], scale[1], 1], "components": [{"type": "SpriteRenderer", "sprite": "Square", "color": tint, "sortingLayer": "Background", "sortingOrder": 5}]} for i, x in enumerate(xs)]
+
+# Arena 5, Quarry: the golem at the right end; its rocks rise at x 20, its curtain falls from x 11 to 29.
+PALETTE = pal("#e6b56a", "#9c6a32")
+level = tilemap(-12, 37)
+boss = {"name": "BossAnchor", "position": [31, 0], "children": [
+    {"name": "Boss", "template": "Boss005", "position": [0, 1.6], "components": [dict({"type": "Boss005", "RockRaiseTransform": "RockRaisePoint"}, **boss_hud_refs())]}]}
+# Turned half round: the raised rock is symmetric and the curtain's boulders fly along their up direction, down.
+raise_point = {"name": "RockRaisePoint", "position": [20, 1.5], "rotation": 180}
+d = scene(5, "Boss arena 5, Quarry: a short run-up, then the golem Boss005 at the arena's right end (x 31). Its path animation raises a rock at x 20 (shoot it down or let the charge break it), fires aimed shots after a raised fist, drops a curtain of seven boulders over x 11 to 29 after raising both arms (stand in a gap, x 12 to 14 is in range), and charges to x 10 after a 0.8 s crouch, striking the ground: jump it and its walk home.",
+          "music_quarry", "music_boss005", None, -6, 15, boss, {"position": [22, 4], "size": [28, 12]}, level,
+          pillars([-4, 6, 16, 27, 35], [0.78, 0.56, 0.3, 1]) + [sign(2, "BOSS \u9996\u9818")], [raise_point], "\u63a1\u77f3\u5de8\u5075  QUARRY GOLEM", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(5, d)
+
+# Arena 6, Factory: the foreman at the right end behind its hound's shield wall.
+PALETTE = pal("#bcc6d0", "#6f7c88")
+level = tilemap(-12, 37)
+boss = {"name": "BossAnchor", "position": [29, 0], "children": [
+    {"name": "Boss", "template": "Boss006", "position": [0, 1.7], "components": [dict({"type": "Boss006",
+        "Boss006Assistant": "BossAnchor/Assistant", "Boss006AssistantPath": "BossAnchor/Assistant",
+        "Boss006AssistantAnimator": "BossAnchor/Assistant/Body"}, **boss_hud_refs())]},
+    {"name": "Assistant", "template": "Boss006Assistant", "position": [-4.5, 0.7], "components": [
+        {"type": "Boss006Assistant", "Boss006": "BossAnchor/Boss", "AssistantArea": "ShieldWall"}]}]}
+# Tagged "Wall", so the runner's bullets stop at it while the hound fights; the runner walks through.
+shield = {"name": "ShieldWall", "tag": "Wall", "position": [26.6, 2.5], "components": [
+    {"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 5]},
+    {"type": "SpriteRenderer", "sprite": "Boss006Barrier", "sortingLayer": "Foreground", "sortingOrder": 1}]}
+d = scene(6, "Boss arena 6, Factory: a short run-up, then the forge foreman Boss006 at the arena's right end (x 29) behind a shield wall, with its rivet hound Boss006Assistant before it. First the hound rushes along the floor (jump it) and leaps back in a high arc (stand still), each 0.7 s after its crouch, while the foreman cannot be hurt; its fall takes its 200 off the foreman's bar and drops the wall. Then the foreman's stream, twelve-way rings and leaps with ground strikes (landing 12 units before it) follow its glow by 0.6 to 0.8 s.",
+          "music_factory", "music_boss006", None, -6, 18, boss, {"position": [22, 4], "size": [28, 12]}, level,
+          pillars([-4, 6, 16, 35], [0.45, 0.5, 0.56, 1], (1.0, 3.0)) + [sign(2, "BOSS \u9996\u9818")], [shield], "\u935b\u7210\u5de5\u982d  FORGE FOREMAN", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(6, d)
+
+def arrow_points(xs, y=4.6):
+    """The four warning-arrow points over the dive landings, turned to point down at the floor."""
+    return [{"name": "WarningArrowPoint%03d" % (i + 1), "position": [x, y], "rotation": 180} for i, x in enumerate(xs)]
+
+def arrow_refs():
+    return dict(("WarningArrowPosition%03d" % (i + 1), "WarningArrowPoint%03d" % (i + 1)) for i in range(4))
+
+# Arena 7, Sky fort: the knight hovers at the right end and dives onto four marked points.
+PALETTE = pal("#cdb6f2", "#7a62a8")
+level = tilemap(-12, 37)
+boss = {"name": "BossAnchor", "position": [29, 0], "children": [
+    {"name": "Boss", "template": "Boss007", "position": [0, 2], "components": [dict(dict({"type": "Boss007", "DeadBodyPotision": "DeadBodyPoint"}, **arrow_refs()), **boss_hud_refs())]}]}
+# The defeat is left at the arena's middle, where the knight's fall can be seen from anywhere.
+marks = arrow_points([6, 12, 18, 24]) + [{"name": "DeadBodyPoint", "position": [18, 2]}]
+d = scene(7, "Boss arena 7, Sky fort: a short run-up, then the knight Boss007 hovering at the arena's right end (x 29). Its volleys and rings follow a raised lance by 0.6 s, its lance strike blinks its line for 0.7 s; then it dives onto x 6, 12, 18 and 24, each marked by a warning arrow 0.8 s ahead (stand between them), and bursts at the last landing after a 0.8 s glow (keep three units away). Its defeat is shown at x 18.",
+          "music_skyfort", "music_boss007", None, -6, 21, boss, {"position": [22, 5], "size": [28, 14]}, level,
+          pillars([-4, 3, 15, 27, 35], [0.72, 0.62, 0.9, 1], (0.9, 3.2)) + [sign(2, "BOSS \u9996\u9818")], marks, "\u5929\u5821\u9a0e\u58eb  SKY-FORT KNIGHT", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(7, d)
+
+# Arena 8, Core: the warden at the right end; a plasma pit at x 24 to 26 before it, bridged by the
+# safe floor when the warden falls, and the second form's energy bullets orbiting over x 18.
+PALETTE = pal("#f59a8a", "#8a2a2a")
+pit = [(x, y, ' ') for x in range(24, 27) for y in range(-5, 1)]
+level = tilemap(-12, 37, extra=pit)
+boss = {"name": "BossAnchor", "position": [29, 0], "children": [
+    {"name": "Boss", "template": "Boss008", "position": [0, 2], "components": [dict(dict({"type": "Boss008",
+        "DeadBodyPotision": "DeadBodyPoint", "ClearSafeFloor": "ClearSafeFloor", "ChangedEnergyBulletGroup": "CoreOrbs"},
+        **arrow_refs()), **boss_hud_refs())]}]}
+orb = lambda i, x, y: {"name": "Orb%d" % i, "tag": "EnemyBullet", "layer": "EnemyBullet", "position": [x, y], "components": [
+    {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.35},
+    {"type": "DamageValue", "AttackDamageValue": 14}, {"type": "SpriteRenderer", "sprite": "BossBall", "sortingLayer": "Effects", "color": [1, 0.6, 0.6, 1]}]}
+orbs = {"name": "CoreOrbs", "active": False, "position": [18, 4.6], "components": [{"type": "Animator", "controller": "boss008_orbs"},
+        {"type": "AudioSource", "clip": "sfx_summon", "volume": 0.6, "playOnAwake": True}],
+        "children": [orb(0, 0, 3.4), orb(1, 2.94, -1.7), orb(2, -2.94, -1.7)]}
+plasma = {"name": "Plasma", "tag": "Water", "layer": "Water", "position": [25.5, -2.9], "scale": [3, 5.4, 1], "components": [
+    {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 1]},
+    {"type": "SpriteRenderer", "sprite": "Square", "color": [1, 0.3, 0.45, 0.85], "sortingLayer": "Foreground"}]}
+safe = {"name": "ClearSafeFloor", "tag": "Wall", "layer": "Ground", "active": False, "position": [25.5, -0.5], "scale": [3, 1, 1], "components": [
+    {"type": "BoxCollider2D", "size": [1, 1]},
+    {"type": "SpriteRenderer", "sprite": "Square", "color": [0.96, 0.75, 0.7, 1], "sortingLayer": "Default", "sortingOrder": 3}]}
+marks = arrow_points([6, 12, 18, 22]) + [{"name": "DeadBodyPoint", "position": [18, 2]}, orbs, plasma, safe]
+d = scene(8, "Boss arena 8, Core: a short run-up, then the core warden Boss008 hovering at the arena's right end (x 29) behind a plasma pit (x 24 to 26). First form as the knight's: volleys and rings after a raised lance, the lance strike's blinking line, four dives onto x 6, 12, 18 and 22 marked by warning arrows (it cannot be hurt while diving), its burst after a glow. At 100 of 200 it changes form behind a closing focus ring, back at 100 of 100, adds a laser along the floor (jump it) and three energy bullets orbiting x 18 (their low point sweeps the floor there). Its defeat bridges the pit with the safe floor; the result's next button leads to the end scene.",
+          "music_core", "music_boss008", None, -6, 24, boss, {"position": [21, 5], "size": [26, 14]}, level,
+          pillars([-4, 3, 15, 33], [0.85, 0.45, 0.4, 1], (0.9, 3.2)) + [sign(2, "BOSS \u9996\u9818")], marks, "\u6838\u5fc3\u5b88\u885b  CORE WARDEN", fov=66)
+d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
+write(8, d)

@@ -11,7 +11,7 @@ boss that ends its hops anywhere from x 152 to 184.
 
   python3 tools/boss_scripts/boss_script_search.py ARENA OUT.txt [FRAMES]
 
-ARENA is 1 to 4; LOADOUTS (upgrade levels, the save a player would have by then) must stay
+ARENA is 1 to 8; LOADOUTS (upgrade levels, the save a player would have by then) must stay
 the same as tests/e2e/boss_arena_e2e_test.cpp's table. Re-run after changing a boss or the player.
 """
 import concurrent.futures, os, re, shutil, sqlite3, subprocess, sys, tempfile
@@ -29,11 +29,29 @@ LOADOUTS = {
         "PlayerSpeedLV": 2, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
         "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 1,
         "playerUnlockID": 12},
+    5: {"PlayerMaxHPLV": 7, "PlayerATKLV": 8, "PlayerHurtTimeLV": 3, "PlayerInvincibleTimeLV": 2,
+        "PlayerSpeedLV": 3, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 1,
+        "playerUnlockID": 15},
+    6: {"PlayerMaxHPLV": 8, "PlayerATKLV": 10, "PlayerHurtTimeLV": 4, "PlayerInvincibleTimeLV": 3,
+        "PlayerSpeedLV": 4, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 2,
+        "playerUnlockID": 18},
+    7: {"PlayerMaxHPLV": 10, "PlayerATKLV": 10, "PlayerHurtTimeLV": 6, "PlayerInvincibleTimeLV": 5,
+        "PlayerSpeedLV": 6, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 2,
+        "playerUnlockID": 21},
+    8: {"PlayerMaxHPLV": 10, "PlayerATKLV": 10, "PlayerHurtTimeLV": 8, "PlayerInvincibleTimeLV": 7,
+        "PlayerSpeedLV": 8, "PlayerDoubleJumpSkillLV": 1, "PlayerSprintSkillLV": 1,
+        "PlayerBackJumpSkillLV": 1, "PlayerAutoShootSkillLV": 1, "PlayerEnergyBurstSkillLV": 3,
+        "playerUnlockID": 24},
 }
 
 # Where the runner stands: frames of holding a direction from the end of the start countdown.
 PLANS = {1: {"run": 175, "dir": "Right"}, 2: {"run": 155, "dir": "Right"},
-         3: {"run": 270, "dir": "Right"}, 4: {"run": 150, "dir": "Left"}}
+         3: {"run": 270, "dir": "Right"}, 4: {"run": 150, "dir": "Left"},
+         5: {"run": 106, "dir": "Right"}, 6: {"run": 115, "dir": "Right"},
+         7: {"run": 112, "dir": "Right"}, 8: {"run": 108, "dir": "Right"}}
 
 START = 185  # the start countdown is over
 

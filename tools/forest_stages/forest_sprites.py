@@ -54,9 +54,9 @@ w('ForestTreesFar', {
 near=[]
 random.seed(9)
 m=12
-spec=[(random.uniform(300,430), random.choice([0,1])) for _ in range(m)]
+profiles=[(random.uniform(300,430), random.choice([0,1])) for _ in range(m)]
 for i in range(m+1):
-    x=i*200; h,k=spec[i%m]
+    x=i*200; h,k=profiles[i%m]
     near.append({"rect":[x-10, 470-h*0.35, 20, h*0.35+40], "fill":"#6f6656", "stroke": True})
     if k==0:
         near+= pine(x, 470, h, 95, {"linear":[0,470-h,0,470],"stops":[[0,"#8fc0b0"],[1,"#74a898"]]}, stroke=True)

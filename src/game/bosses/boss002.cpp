@@ -37,19 +37,10 @@ void Boss002::Attack1() {
 }
 
 void Boss002::Attack2() {
-    static constexpr float kVolleyDegrees[] = {-45, 0, 45};
     // World offsets from the muzzle, not turned with it.
     static const engine::Vec3 kVolleyOffsets[] = {{2, 2.5f, 0}, {2, 1.5f, 0}, {2, 0.5f, 0}};
     BossFrame::playOneShot(*this, WindShoot, 1, "WindShoot");
-    engine::Vec3 at;
-    engine::Quat aimed;
-    if (!BossFrame::muzzlePose(*this, Muzzle, "volley", at, aimed)) return;
-    engine::GameObject* copy =
-        EnemyPattern::spawn(*this, BulletObject, transform().position(), transform().rotation(), "BulletObject", "volley");
-    if (!copy) return;
-    copy->transform().setLocalScale({2, 2, 1});
-    BossFrame::fireFrom(*this, *copy, at, aimed, kVolleyDegrees, kVolleyOffsets, 3);
-    world().destroy(copy);
+    BossFrame::volley(*this, BulletObject, "BulletObject", Muzzle, {2, 2, 1}, kVolleyOffsets);
 }
 
 void Boss002::AttackAnimation() { BossFrame::trigger(*this, Boss002Animator, "Attack", "Boss002Animator"); }

@@ -14,8 +14,7 @@ void Boss003::start() {
     OriginalPosition = transform().position();
     body = gameObject().getComponent<engine::Rigidbody2D>();
     if (!body) EnemyPattern::fault(*this, "creation", "the boss object has no Rigidbody2D");
-    MainCameraObject = engine::ObjectRef(world().find("Main Camera"));
-    if (!MainCameraObject) EnemyPattern::fault(*this, "creation", "no active object named \"Main Camera\"");
+    MainCameraObject = BossFrame::findCamera(*this);
 }
 
 void Boss003::update() {
@@ -98,9 +97,7 @@ void Boss003::JumpSlam() {
                 EnemyPattern::spawn(*this, ExplosionObject, at, t.rotation(), "ExplosionObject", "landing")) {
             blast->transform().setLocalScale({5, 5, 1});
         }
-        CameraController* cam = MainCameraObject ? MainCameraObject->getComponent<CameraController>() : nullptr;
-        if (cam) cam->CameraShake();
-        else EnemyPattern::fault(*this, "landing", "\"Main Camera\" is missing or has no CameraController");
+        BossFrame::shakeCamera(*this, MainCameraObject, "landing");
         Step4 = true;
     }
     if (BossStateTimer >= 1.7f) {

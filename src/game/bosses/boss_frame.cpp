@@ -1,6 +1,7 @@
 #include "game/bosses/boss_frame.hpp"
 
 #include "game/player/player_controller.hpp"
+#include "game/stage/camera_controller.hpp"
 
 namespace game {
 
@@ -56,11 +57,43 @@ engine::ComponentRef<engine::Animator> BossFrame::ownAnimator(const engine::Comp
     return engine::ComponentRef<engine::Animator>(a);
 }
 
+engine::ObjectRef BossFrame::findCamera(const engine::Component& who) {
+    engine::ObjectRef camera(who.world().find("Main Camera"));
+    if (!camera) EnemyPattern::fault(who, "creation", "no active object named \"Main Camera\"");
+    return camera;
+}
+
+void BossFrame::shakeCamera(const engine::Component& who, const engine::ObjectRef& camera, const char* step) {
+    CameraController* cam = camera ? camera->getComponent<CameraController>() : nullptr;
+    if (cam) cam->CameraShake();
+    else EnemyPattern::fault(who, step, "\"Main Camera\" is missing or has no CameraController");
+}
+
+void BossFrame::showObject(const engine::Component& who, const engine::ObjectRef& object, bool shown,
+                           const char* field) {
+    engine::GameObject* go = object.get();
+    if (!go) {
+        EnemyPattern::fault(who, field, std::string("the reference \"") + field + "\" is missing");
+        return;
+    }
+    if (go->activeSelf() != shown) go->setActive(shown);
+}
+
 void BossFrame::stageClear(const engine::Component& who, const engine::ObjectRef& player) {
     if (PlayerController* pc = EnemyPattern::controllerOf(who, player, "defeat")) pc->StageClear();
 }
 
-void BossFrame::leaveDeathEffects(engine::Component& who, const engine::TemplateRef& effect, DefeatLook look) {
+void BossFrame::leaveDeathEffects(engine::Component& who, const engine::TemplateRef& effect, DefeatLook look,
+                                  const engine::ObjectRef* marker) {
+    if (look == kOneEffectAtMarker) {
+        engine::GameObject* m = marker ? marker->get() : nullptr;
+        if (!m) {
+            EnemyPattern::fault(who, "defeat", "the reference \"DeadBodyPotision\" is missing");
+            return;
+        }
+        EnemyPattern::spawn(who, effect, m->transform().position(), m->transform().rotation(), "DeathEffect", "defeat");
+        return;
+    }
     engine::Transform& t = who.transform();
     const engine::Vec3 at = t.position();
     const engine::Quat rot = t.rotation();
@@ -117,6 +150,51 @@ void BossFrame::fan(engine::Component& who, const engine::TemplateRef& bullet, c
     if (!copy) return;
     copy->transform().setLocalScale(scale);
     fireFrom(who, *copy, at, aimed, kFanDegrees, nullptr, 5);
+    who.world().destroy(copy);
+}
+
+engine::GameObject* BossFrame::spawnAtPoint(engine::Component& who, const engine::TemplateRef& tmpl, const char* field,
+                                            const engine::ObjectRef& point, const char* pointField, const char* step) {
+    engine::GameObject* p = point.get();
+    if (!p) {
+        EnemyPattern::fault(who, step, std::string("the reference \"") + pointField + "\" is missing");
+        return nullptr;
+    }
+    return EnemyPattern::spawn(who, tmpl, p->transform().position(), p->transform().rotation(), field, step);
+}
+
+void BossFrame::strike(engine::Component& who, const engine::TemplateRef& tmpl, const engine::ObjectRef& muzzle) {
+    engine::Vec3 at;
+    engine::Quat aimed;
+    if (!muzzlePose(who, muzzle, "Attack0", at, aimed)) return;
+    EnemyPattern::spawn(who, tmpl, at, aimed * engine::Quat::fromZ(-90), "Attack0Object", "Attack0");
+}
+
+void BossFrame::ring(engine::Component& who, const engine::TemplateRef& bullet, const char* field,
+                     const engine::ObjectRef& muzzle) {
+    static constexpr float kRingDegrees[] = {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330};
+    engine::Vec3 at;
+    engine::Quat aimed;
+    if (!muzzlePose(who, muzzle, "ring", at, aimed)) return;
+    const engine::Transform& t = who.transform();
+    engine::GameObject* copy = EnemyPattern::spawn(who, bullet, t.position(), t.rotation(), field, "ring");
+    if (!copy) return;
+    copy->transform().setLocalScale({1.5f, 1.5f, 1});
+    fireFrom(who, *copy, at, aimed, kRingDegrees, nullptr, 12);
+    who.world().destroy(copy);
+}
+
+void BossFrame::volley(engine::Component& who, const engine::TemplateRef& bullet, const char* field,
+                       const engine::ObjectRef& muzzle, engine::Vec3 scale, const engine::Vec3 (&offsets)[3]) {
+    static constexpr float kVolleyDegrees[] = {-45, 0, 45};
+    engine::Vec3 at;
+    engine::Quat aimed;
+    if (!muzzlePose(who, muzzle, "volley", at, aimed)) return;
+    const engine::Transform& t = who.transform();
+    engine::GameObject* copy = EnemyPattern::spawn(who, bullet, t.position(), t.rotation(), field, "volley");
+    if (!copy) return;
+    copy->transform().setLocalScale(scale);
+    fireFrom(who, *copy, at, aimed, kVolleyDegrees, offsets, 3);
     who.world().destroy(copy);
 }
 

@@ -74,6 +74,7 @@ struct BossFrame {
     enum DefeatLook {
         kTwoMirroredEffects,  // two death effects facing the way the boss faced
         kOneEffect,           // one death effect at the boss's pose, not mirrored
+        kOneEffectAtMarker,   // one death effect at the marker's pose, not mirrored (Boss007, Boss008)
     };
 
     // What discovery found this frame.
@@ -104,10 +105,17 @@ struct BossFrame {
     static void playOneShot(engine::Component& who, const engine::SoundRef& clip, float volume, const char* field);
     // The object's own animator, reported once when it has none.
     static engine::ComponentRef<engine::Animator> ownAnimator(const engine::Component& who, const char* field);
+    // The object "Main Camera", reported once when there is none (bosses that shake the camera).
+    static engine::ObjectRef findCamera(const engine::Component& who);
+    // CameraShake of the CameraController on `camera`, reported once when it has none.
+    static void shakeCamera(const engine::Component& who, const engine::ObjectRef& camera, const char* step);
+    // Shows or hides a scene object the boss holds; a missing one is reported once.
+    static void showObject(const engine::Component& who, const engine::ObjectRef& object, bool shown, const char* field);
     // The player's StageClear, reported once when the player cannot be reached.
     static void stageClear(const engine::Component& who, const engine::ObjectRef& player);
-    // The defeat's effects at the boss's pose.
-    static void leaveDeathEffects(engine::Component& who, const engine::TemplateRef& effect, DefeatLook look);
+    // The defeat's effects at the boss's pose, or for kOneEffectAtMarker at `marker`'s.
+    static void leaveDeathEffects(engine::Component& who, const engine::TemplateRef& effect, DefeatLook look,
+                                  const engine::ObjectRef* marker = nullptr);
     // Turns the muzzle's up direction toward the player.
     static void aimMuzzle(const engine::Component& who, const engine::ObjectRef& muzzle, const engine::ObjectRef& player);
     // The muzzle's world position and rotation; false (after reporting once) without a muzzle.
@@ -122,6 +130,20 @@ struct BossFrame {
     // 0, +35, -70, -35 and +70 degrees, and the working copy removed at once.
     static void fan(engine::Component& who, const engine::TemplateRef& bullet, const char* field,
                     const engine::ObjectRef& muzzle, engine::Vec3 scale);
+    // Creates `tmpl` at the pose of the scene point `point` (a raised rock, a warning arrow).
+    static engine::GameObject* spawnAtPoint(engine::Component& who, const engine::TemplateRef& tmpl, const char* field,
+                                            const engine::ObjectRef& point, const char* pointField, const char* step);
+    // Boss007's and Boss008's strike: `tmpl` at the muzzle, turned 90 degrees clockwise from its aim.
+    static void strike(engine::Component& who, const engine::TemplateRef& tmpl, const engine::ObjectRef& muzzle);
+    // Boss007's and Boss008's ring: a working copy of `bullet` at the boss's pose at scale
+    // 1.5, twelve bullets from it at the muzzle turned by 0, 30, ... 330 degrees, the copy removed.
+    static void ring(engine::Component& who, const engine::TemplateRef& bullet, const char* field,
+                     const engine::ObjectRef& muzzle);
+    // The three-bullet volley (Boss002, Boss007, Boss008): a working copy of `bullet` at the
+    // boss's pose at `scale`, bullets at the muzzle plus the world offsets, turned by -45, 0 and
+    // +45 degrees, the copy removed.
+    static void volley(engine::Component& who, const engine::TemplateRef& bullet, const char* field,
+                       const engine::ObjectRef& muzzle, engine::Vec3 scale, const engine::Vec3 (&offsets)[3]);
 
     // --- steps on a boss class
 
@@ -173,13 +195,13 @@ struct BossFrame {
     // left and the boss removed (at the end of the frame). Returns true in the frame that did
     // it, for bosses that end more at their defeat. Uses: HP, AddKillMonsters, Player, DeathEffect.
     template <class B>
-    static bool defeat(B& b, DefeatLook look) {
+    static bool defeat(B& b, DefeatLook look, const engine::ObjectRef* marker = nullptr) {
         if (b.HP > 0 || b.AddKillMonsters) return false;
         EnemyPattern::creditKill(b, b.Player, b.AddKillMonsters, "defeat");
         // Counted even when the player could not be reached, so the defeat never runs twice.
         b.AddKillMonsters = true;
         stageClear(b, b.Player);
-        leaveDeathEffects(b, b.DeathEffect, look);
+        leaveDeathEffects(b, b.DeathEffect, look, marker);
         b.world().destroy(&b.gameObject());
         return true;
     }
@@ -225,27 +247,29 @@ struct BossFrame {
     // Contact rule "Bullet", once the battle-start delay has passed and `canBeHurt` (a boss's
     // own extra condition) holds: the player's current damage, a light flash.
     // Uses: FindPlayerTimer, BattleStartTime, Player, BulletDamage, HP, isHit, HitEffectTimer,
-    // BossRenderer.
+    // BossRenderer. True when the hit counted.
     template <class B>
-    static void bulletHit(B& b, const engine::Collider2D& other, bool canBeHurt) {
-        if (other.tag() != "Bullet" || b.FindPlayerTimer < b.BattleStartTime || !canBeHurt) return;
+    static bool bulletHit(B& b, const engine::Collider2D& other, bool canBeHurt) {
+        if (other.tag() != "Bullet" || b.FindPlayerTimer < b.BattleStartTime || !canBeHurt) return false;
         EnemyPattern::copyBulletDamage(b, b.Player, "bullet hit", b.BulletDamage);
         b.HP -= b.BulletDamage;
         setAddColor(b, b.BossRenderer, {1, 1, 1, 0.5f}, "bullet hit");
         b.isHit = true;
         b.HitEffectTimer = 0;
+        return true;
     }
 
     // Contact rule "EnergyBurst", under the same conditions: the burst's DamageValue, a
     // brighter flash that lasts 0.03 s longer. Uses: as bulletHit, without BulletDamage.
     template <class B>
-    static void burstHit(B& b, const engine::Collider2D& other, bool canBeHurt) {
-        if (other.tag() != "EnergyBurst" || b.FindPlayerTimer < b.BattleStartTime || !canBeHurt) return;
+    static bool burstHit(B& b, const engine::Collider2D& other, bool canBeHurt) {
+        if (other.tag() != "EnergyBurst" || b.FindPlayerTimer < b.BattleStartTime || !canBeHurt) return false;
         float damage = 0;
         if (EnemyPattern::damageOfToucher(b, other, "burst hit", damage)) b.HP -= damage;
         setAddColor(b, b.BossRenderer, {1, 1, 1, 0.8f}, "burst hit");
         b.isHit = true;
         b.HitEffectTimer = -0.03f;
+        return true;
     }
 };
 

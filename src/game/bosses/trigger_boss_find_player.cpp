@@ -11,6 +11,8 @@ namespace game {
 void BossDiscovery::setFindPlayer(const engine::Component& area, const engine::ObjectRef& enemy, const char* bossType,
                                   bool found) {
     engine::GameObject* go = enemy.get();
+    // A boss removed at its defeat leaves nothing to tell; only a reference never set is a fault.
+    if (!go && enemy.assigned()) return;
     if (!go) {
         EnemyPattern::fault(area, "discovery", "the reference \"EnemyObject\" is missing");
         return;

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "../enemies/enemy_fixture.hpp"
 #include "engine/core/component_type.hpp"
@@ -83,6 +84,20 @@ protected:
     void leaveArena() { movePlayer(-10, 9); }
     void bulletAtBoss() { shootAt(bossAt()); }
     void burstAtBoss() { spawn("EnergyBurst", bossAt()); }
+    // Times the clip was played as a one-shot (a boss's attack sounds).
+    int oneShots(const std::string& clip) {
+        auto* audio = w.subsystem<engine::AudioSystem>();
+        engine::SilentAudioBackend* silent = audio ? audio->silent() : nullptr;
+        return silent ? static_cast<int>(silent->recordsOf(engine::AudioEventKind::OneShot, clip).size()) : 0;
+    }
+    // The live objects named `name`, in creation order.
+    std::vector<engine::GameObject*> alive(const std::string& name) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& o : w.objects()) {
+            if (o->name() == name && !o->isDestroyed()) out.push_back(o.get());
+        }
+        return out;
+    }
     game::GameManager& gameManager() { return *object("GameManager").getComponent<game::GameManager>(); }
 };
 

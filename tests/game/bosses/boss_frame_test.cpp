@@ -1,4 +1,4 @@
-// The boss frame, one table over the four bosses: what every boss shares, with the departures
+// The boss frame, one table over the bosses that share it whole: what every boss shares, with the departures
 // (Boss001's longer flash and single death effect) in the table.
 #include <gtest/gtest.h>
 
@@ -157,9 +157,10 @@ TEST_P(BossFrameTest, ABossWithoutFullHitPointsEasesTowardAnEmptyBarNotNaN) {
     EXPECT_EQ(hpText(), "0 / 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(FourBosses, BossFrameTest,
+INSTANTIATE_TEST_SUITE_P(TheBosses, BossFrameTest,
                          ::testing::Values(BossKind{"Boss001", 0.04f, 1}, BossKind{"Boss002", 0.03f, 2},
-                                           BossKind{"Boss003", 0.03f, 2}, BossKind{"Boss004", 0.03f, 2}),
+                                           BossKind{"Boss003", 0.03f, 2}, BossKind{"Boss004", 0.03f, 2},
+                                           BossKind{"Boss005", 0.03f, 2}),
                          [](const ::testing::TestParamInfo<BossKind>& i) { return std::string(i.param.type); });
 
 }  // namespace
