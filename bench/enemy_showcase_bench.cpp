@@ -9,7 +9,7 @@
 // is 5 to 10 times slower). "per_enemy_us" is the frame cost above the same scene without the
 // extra enemies and shots, divided by their number: compare the rows (60, 0) and (0, 0), and
 // BM_EnemyKindFrame (60 of one kind) against (0, 0) for each kind's own share.
-#include "bench_support.hpp"
+#include "showcase_support.hpp"
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -33,11 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct QuietLog {
-    QuietLog() { previous = engine::setLogSink([](const engine::LogEntry&) {}); }
-    ~QuietLog() { engine::setLogSink(previous); }
-    engine::LogSink previous;
-};
+using bench::QuietLog;
 
 using bench::TempFolder;
 
@@ -72,34 +68,13 @@ void spawnCrowd(engine::World& w, int enemies, int shots, int only) {
 
 void runShowcase(benchmark::State& state, int enemies, int shots, int only) {
     QuietLog quiet;
-    engine::setScreenSize(1280, 720);
     TempFolder save;
-    app::Options o;
-    o.headless = true;
-    o.scene = "EnemyShowcase";
-    o.saveDir = save.path();
-    engine::setSaveDirOverride(save.path());
-    engine::reopenSaveStore();
-    auto world = std::make_unique<engine::World>();
-    if (!app::prepareWorld(*world, o)) {
-        state.SkipWithError("EnemyShowcase did not load");
-        return;
-    }
-    engine::GameObject* root = world->find("Player_root");
-    auto* player = root ? root->getComponent<game::PlayerController>() : nullptr;
-    if (!player) {
-        state.SkipWithError("no player");
-        return;
-    }
     // The player hovers over the crowd, within every kind's reach on x but above the walkers,
     // hoppers and bombs (so none goes off and the crowd keeps its size), and outlasts the fliers
     // that reach it: its hurt and respawn are not what is measured.
-    root->transform().setPosition({kPlayerX, 6.5f, 0});
-    world->runFrame(1.0f / 60.0f);  // the player copies its statistics when it starts
-    player->HP = player->MAXHP = 1e9f;
-    // A static body: knock-backs from the fliers do not bring it down among the others.
-    if (auto* rb = root->getComponent<engine::Rigidbody2D>()) rb->setBodyType(engine::BodyType::Static);
-    for (int f = 0; f < 90; ++f) world->runFrame(1.0f / 60.0f);  // the start countdown
+    auto world = bench::showcaseWithStillPlayer(state, save, {kPlayerX, 6.5f, 0});
+    if (!world) return;
+    auto* player = world->find("Player_root")->getComponent<game::PlayerController>();  // checked there
     spawnCrowd(*world, enemies, shots, only);
     for (int f = 0; f < 30; ++f) world->runFrame(1.0f / 60.0f);  // settled on the floor
     const std::size_t objectsBefore = world->objects().size();

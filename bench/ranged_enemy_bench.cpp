@@ -11,7 +11,7 @@
 // Goal: 60 active enemies and 300 projectiles under 1 ms of simulation per frame here (a phone
 // is 5 to 10 times slower). One enemy's share is a row's time less the "no crowd" row's
 // (BM_RangedKindFrame/7), divided by the 60 of the crowd.
-#include "bench_support.hpp"
+#include "showcase_support.hpp"
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -35,11 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct QuietLog {
-    QuietLog() { previous = engine::setLogSink([](const engine::LogEntry&) {}); }
-    ~QuietLog() { engine::setLogSink(previous); }
-    engine::LogSink previous;
-};
+using bench::QuietLog;
 
 using bench::TempFolder;
 
@@ -72,33 +68,13 @@ int liveShots(const engine::World& w) {
 
 void runRanged(benchmark::State& state, int enemies, int only) {
     QuietLog quiet;
-    engine::setScreenSize(1280, 720);
     TempFolder save;
-    app::Options o;
-    o.headless = true;
-    o.scene = "EnemyShowcase";
-    o.saveDir = save.path();
-    engine::setSaveDirOverride(save.path());
-    engine::reopenSaveStore();
-    auto world = std::make_unique<engine::World>();
-    if (!app::prepareWorld(*world, o)) {
-        state.SkipWithError("EnemyShowcase did not load");
-        return;
-    }
-    engine::GameObject* root = world->find("Player_root");
-    auto* player = root ? root->getComponent<game::PlayerController>() : nullptr;
-    if (!player) {
-        state.SkipWithError("no player");
-        return;
-    }
     // The player stands among the crowd, in every kind's reach, and outlasts every shot and
     // dash: its hurt and respawn are not what is measured. A static body keeps the knock-backs
     // from moving it.
-    root->transform().setPosition({kPlayerX, 0.7f, 0});
-    world->runFrame(1.0f / 60.0f);  // the player copies its statistics when it starts
-    player->HP = player->MAXHP = 1e9f;
-    if (auto* rb = root->getComponent<engine::Rigidbody2D>()) rb->setBodyType(engine::BodyType::Static);
-    for (int f = 0; f < 90; ++f) world->runFrame(1.0f / 60.0f);  // the start countdown
+    auto world = bench::showcaseWithStillPlayer(state, save, {kPlayerX, 0.7f, 0});
+    if (!world) return;
+    auto* player = world->find("Player_root")->getComponent<game::PlayerController>();  // checked there
     spawnCrowd(*world, enemies, only);
     // Long enough for every cycle (3.5 s at most) to have fired and the shots to fill the air.
     for (int f = 0; f < 300; ++f) world->runFrame(1.0f / 60.0f);
