@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Stage023.json: Core, a gauntlet of every enemy kind of the game, met in
+rooms of their own kind first and then mixed, with only two first-aid kits (one at each
+checkpoint); spike pits, drop floors and mirrors from the stage before between the rooms."""
+from core_common import (Map, head, text, title, scenery, goal, flier, mirror, drop_row, enemy, patroller,
+                         dasher, kit, checkpoint, write, set_monsters)
+
+m = Map(-30, 540)
+m.ground(-30, -12, 14)           # the tower wall behind the start
+m.pillar(40, 42, 2)              # the patroller's pen
+m.pillar(54, 56, 2)
+m.pillar(88, 100, 1)             # the charged shooter's step
+m.pit(116, 125)                  # drop floors between the shooters and the checkpoint
+m.water(176, 183)                # a pool under a flier
+m.pit(236, 245)                  # drop floors into the mixed rooms
+m.pillar(256, 262, 2)            # a shooter's ledge
+m.spikes(284, 287, 0)
+m.pillar(310, 318, 2)            # the last turret's ledge
+m.pit(352, 373)                  # drop floors under a flying chaser, a shooter at the far side
+m.spikes(392, 395, 0)
+m.pillar(400, 408, 2)            # the ring turret's ledge
+m.spikes(408, 412, 0)            # under the dasher
+m.pillar(426, 432, 1)            # the second charged shooter's step
+m.pit(446, 463)                  # drop floors up and down between route fliers
+m.ground(520, 540, 14)           # the far wall
+
+G = "Enemies"
+enemies = [
+    # walkers
+    enemy("Chaser01", "Enemy001", 20, 0),
+    enemy("Guard01", "Enemy001Guard", 28, 0),
+    patroller("Patroller01", 48, 0),
+    enemy("Hopper01", "Enemy008", 64, 0),
+    enemy("Hopper02", "Enemy008", 70, 0),
+    # shooters
+    enemy("Shooter01", "Enemy003", 82, 0),
+    enemy("Charged01", "Enemy011", 96, 1),
+    enemy("Shielded01", "Enemy010", 108, 0),
+    # fliers and chasers that explode
+    enemy("Bat01", "Enemy002", 146, 4.0),
+    flier("Flier01", 154, 1.0, dx=6),
+    enemy("Bomber01", "Enemy012", 164, 0),
+    enemy("Bomber02", "Enemy012", 170, 0),
+    flier("Flier02", 177, 2.6, dx=5, speed=2),
+    enemy("Sack01", "Enemy004", 190, 0.65),
+    # turrets and the dasher
+    enemy("Turret01", "Enemy007", 202, 0),
+    enemy("Ring01", "Enemy013", 214, 0),
+]
+enemies += dasher("Dasher01", 226, 2.2, G)
+enemies += [
+    # mixed rooms
+    enemy("Chaser02", "Enemy001", 252, 0),
+    enemy("Shooter02", "Enemy003", 260, 2),
+    enemy("Bat02", "Enemy002", 270, 4.2),
+    enemy("Charged02", "Enemy011", 280, 0),
+    enemy("Sack02", "Enemy004", 292, 0.65),
+    enemy("Shielded02", "Enemy010", 300, 0),
+    enemy("Bomber03", "Enemy012", 306, 0),
+    enemy("Ring02", "Enemy013", 315, 2),
+    enemy("Hopper03", "Enemy008", 326, 0),
+]
+enemies += dasher("Dasher02", 334, 2.4, G)
+enemies += [enemy("Turret02", "Enemy007", 342, 0)]
+enemies += [
+    # the last rooms: everything over drop floors and spikes
+    enemy("Bat03", "Enemy002", 362, 4.4),
+    enemy("Shooter03", "Enemy003", 377, 0),
+    enemy("Bomber04", "Enemy012", 384, 0),
+    enemy("Bomber05", "Enemy012", 388, 0),
+    enemy("Ring03", "Enemy013", 405, 2),
+]
+enemies += dasher("Dasher03", 414, 2.6, G)
+enemies += [
+    enemy("Shielded03", "Enemy010", 420, 0),
+    enemy("Charged03", "Enemy011", 430, 1),
+    enemy("Sack03", "Enemy004", 437, 0.65),
+    enemy("Sack04", "Enemy004", 441, 0.65),
+    flier("Flier03", 449, 3.6, dx=6, speed=3),
+    flier("Flier04", 456, 1.2, dy=3, vspeed=1.4),
+    enemy("Turret03", "Enemy007", 470, 0),
+    enemy("Chaser03", "Enemy001", 482, 0),
+    enemy("Chaser04", "Enemy001", 487, 0),
+    enemy("Guard02", "Enemy001Guard", 496, 0),
+    enemy("Hopper04", "Enemy008", 502, 0),
+]
+
+course = drop_row("Drop1", [117, 120, 123]) + drop_row("Drop2", [237, 240, 243]) + [mirror("Mirror1", 296)]
+course += drop_row("Drop3", [(354, 0), (358.5, 1), (363, 0), (367.5, 1), (372, 0)])
+course += drop_row("Drop4", [(447.5, 0), (451.5, 1.5), (455.5, 2.5), (459.5, 1.5), (462, 0)])
+course += [mirror("Mirror2", 466)]
+items = [
+    checkpoint("CheckPoint", 132), kit("FirstAidKit", 136),
+    checkpoint("CheckPoint2", 230), kit("FirstAidKit2", 233),
+    checkpoint("CheckPoint3", 346),
+]
+signs = [
+    title(6, "第二十三關 核心 · Stage 23 Core"),
+    text("WalkSign", 16, 3.6, "守衛之路 The guards' road"),
+    text("ShootSign", 78, 4.0, "射手 Shooters"),
+    text("FlySign", 140, 4.8, "飛的 會爆的 Fliers and bombers"),
+    text("TurretSign", 196, 4.0, "砲台 Turrets"),
+    text("MixSign", 248, 4.6, "全部一起 All of them"),
+    text("LastSign", 348, 5.0, "最後的考驗 The last test"),
+]
+pylons = [(-8, 0), (10, 0), (34, 0), (60, 0), (76, 0), (104, 0), (128, 0), (142, 0), (160, 0), (186, 0),
+          (208, 0), (232, 0), (250, 0), (276, 0), (304, 0), (322, 0), (338, 0), (350, 0), (380, 0), (404, 2), (418, 0), (444, 0), (476, 0), (494, 0), (508, 0)]
+vents = [(2, 0), (24, 0), (74, 0), (112, 0), (150, 0), (196, 0), (220, 0), (266, 0), (290, 0), (330, 0), (376, 0), (398, 0), (436, 0), (474, 0), (490, 0)]
+
+objects = head(23, (-4, 0.7), 59, 74)
+objects += [m.level(),
+            {"name": G, "children": enemies},
+            {"name": "Course", "children": course},
+            {"name": "Items", "children": items},
+            goal(512, 0),
+            scenery(pylons, vents, signs)]
+set_monsters(objects)
+write(23, "Stage 23, Core: a gauntlet of every enemy kind, first in rooms of a kind (walkers: a chaser, a guard, "
+          "a penned patroller, hoppers; shooters: timed, charged on a step, shielded; fliers and the chasers "
+          "that explode, a bursting sack; turrets, a ring turret and a lock-on dasher), then all of them mixed "
+          "over drop floors, ledges, spikes and a mirror; then the last rooms: a flying chaser over drop "
+          "floors with a shooter at the far side, bombers behind, a ring turret on a ledge and a dasher over "
+          "spikes, shooters and sacks, route fliers over floors up and down, chasers and a guard; three "
+          "checkpoints and only two first-aid kits.",
+      objects)
