@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Stage024.json: Core, the last stage: a run through what the Core has taught
+(drop floors over spikes, mirrors guarding turrets, every kind of enemy), then the core warden's
+arena (Boss008), laid out exactly as assets/scenes/BossArena008.json (floor x -12 to 36, the
+plasma pit at x 24 to 27, the warden at home at x 29), with its story dialog at the entrance. The
+warden's pieces (the discovery area, the warning-arrow points, the orbs of its second form, the
+plasma and the safe floor its defeat lays over the pit) are taken from the arena's scene itself,
+so the fight is the arena's tested one. Clearing the stage leads to the end scene."""
+import json
+import os
+
+from core_common import (ASSETS, Map, head, text, title, scenery, mirror, drop_row, enemy, dasher, kit,
+                         checkpoint, write, set_monsters)
+
+m = Map(-230, 51)
+m.ground(-230, -212, 14)         # the tower wall behind the start
+m.pit(-180, -171)                # drop floors, flat
+m.pillar(-134, -126, 1)          # the charged shooter's step
+m.pit(-108, -91)                 # drop floors up and down
+m.spikes(-46, -42, 0)
+m.ground(36, 51, 14)             # the arena's far wall
+for x in range(24, 27):          # the arena's plasma pit, open down to y -6 as in the arena
+    for ty in range(-6, 0):
+        m.extra[(x, ty)] = " "
+
+G = "Enemies"
+enemies = [
+    enemy("Turret01", "Enemy007", -158, 0),
+    enemy("Chaser01", "Enemy001", -150, 0),
+    enemy("Shielded01", "Enemy010", -141, 0),
+    enemy("Charged01", "Enemy011", -129, 1),
+    enemy("Ring01", "Enemy013", -84, 0),
+]
+enemies += dasher("Dasher01", -74, 2.2, G)
+enemies += [
+    enemy("Bomber01", "Enemy012", -66, 0),
+    enemy("Hopper01", "Enemy008", -58, 0),
+    enemy("Sack01", "Enemy004", -52, 0.65),
+    enemy("Bat01", "Enemy002", -36, 4.2),
+]
+course = (drop_row("Drop1", [-179, -176, -173]) + [mirror("Mirror1", -164)] +
+          drop_row("Drop2", [(-106.5, 0), (-102.5, 1.5), (-98.5, 1.5), (-94, 0)]))
+items = [
+    checkpoint("CheckPoint", -118), kit("FirstAidKit", -114),
+    checkpoint("CheckPoint2", -28), kit("FirstAidKit2", -24),
+]
+
+# The arena: the warden and the pieces it names, as the arena scene places them.
+with open(os.path.join(ASSETS, "scenes", "BossArena008.json")) as f:
+    arena_scene = {o["name"]: o for o in json.load(f)["objects"]}
+taken = ["BossArea", "BossAnchor", "BossBGM", "WarningArrowPoint001", "WarningArrowPoint002",
+         "WarningArrowPoint003", "WarningArrowPoint004", "DeadBodyPoint", "CoreOrbs", "Plasma", "ClearSafeFloor"]
+arena = [{"name": "BossHUD", "template": "BossHUD", "active": False,
+          "overrides": arena_scene["BossHUD"]["overrides"]}]
+arena += [arena_scene[n] for n in taken]
+arena += [
+    {"name": "StoryDialog", "template": "StoryBoss008", "position": [-18, 3],
+     "_comment": "The warden's dialog, where the player walks into the arena."},
+    {"name": "ArenaGate", "layer": "Trigger", "position": [-14, 0], "_comment":
+     "Walking in: the boss music takes over, the view widens to the arena's and the warden's bar shows.",
+     "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 6], "offset": [0, 3]},
+                    {"type": "BGMController", "BGM": "StageCommon/BGM", "BossBGM": "BossBGM", "BossBGMObject": "BossBGM"},
+                    {"type": "TriggerController", "TriggerType": 2},
+                    {"type": "TriggerSetActive", "ActiveObject": "BossHUD"}]},
+]
+signs = [
+    title(-200, "第二十四關 核心 · Stage 24 Core"),
+    text("RecapSign", -186, 3.6, "最後一段路 The last run"),
+    text("BossSign", 2, 3.4, "BOSS 首領"),
+]
+pylons = [(-214, 0), (-196, 0), (-166, 0), (-146, 0), (-120, 0), (-112, 0), (-86, 0), (-62, 0), (-40, 0),
+          (-30, 0), (-4, 0), (3, 0), (15, 0), (33, 0)]
+vents = [(-204, 0), (-186, 0), (-152, 0), (-136, 0), (-80, 0), (-56, 0), (-20, 0), (8, 0), (20, 0)]
+
+objects = head(24, (-206, 0.7), 61, 76, camera_extra={"components": [
+    {"type": "CameraController", "RoomOutFOV": 66, "RoomBackFOV": 62}]})
+objects += [m.level(),
+            {"name": G, "children": enemies},
+            {"name": "Course", "children": course},
+            {"name": "Items", "children": items}]
+objects += arena
+objects.append(scenery(pylons, vents, signs))
+if os.environ.get("RUN_UP"):
+    # For route024.py: a goal before the arena's entrance, so the level bot routes the run-up alone.
+    from core_common import goal
+    objects.append(goal(-16, 0))
+set_monsters(objects)
+write(24, "Stage 24, Core: a last run of drop floors over spikes, a mirror before a turret and every kind of enemy, "
+          "two checkpoints with first-aid kits, then the core warden Boss008 in its arena (laid out as "
+          "BossArena008, its pieces taken from that scene): the story dialog at the entrance, where the boss "
+          "music, the arena's view and the warden's health bar start; two forms, the laser and the orbs of the "
+          "second; its defeat bridges the plasma pit with the safe floor and clears the stage, whose next button "
+          "leads to the end scene.", objects)
