@@ -203,6 +203,14 @@ def drop_row(prefix, points, y=0):
     return out
 
 
+def shuttle(name, x_from, x_to, y, speed=2.5):
+    """A platform shuttling along x from x_from to x_to, its top 0.3 above y, carrying the runner."""
+    ov = {"StartPoint": {"position": [x_from, y]}, "EndPoint": {"position": [x_to, y]},
+          "Platform": {"position": [x_from, y], "components": [
+              {"type": "FlyPlatformMovingController", "HorizontalSpeed": speed}]}}
+    return {"name": name, "template": "FlyPlatformCore", "position": [0, 0], "overrides": ov}
+
+
 def enemy(name, kind, x, y=0, **fields):
     """An enemy of any kind standing (or hovering) at (x, y); `fields` set its component's values."""
     o = {"name": name, "template": kind, "position": [x, y]}

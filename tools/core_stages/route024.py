@@ -61,7 +61,7 @@ def run(lines, frames):
 
 def main():
     bot = sys.argv[1]
-    cut_x = float(sys.argv[sys.argv.index("--cut-x") + 1]) if "--cut-x" in sys.argv else -22.0
+    cut_x = float(sys.argv[sys.argv.index("--cut-x") + 1]) if "--cut-x" in sys.argv else -20.0
     route = presses(bot)
     # The first frame the runner has passed cut_x (positions only grow along the run-up).
     lo, hi = ARENA_START, max(f for f, _, _ in route) + 600

@@ -9,11 +9,21 @@ so the fight is the arena's tested one. Clearing the stage leads to the end scen
 import json
 import os
 
-from core_common import (ASSETS, Map, head, text, title, scenery, mirror, drop_row, enemy, dasher, kit,
-                         checkpoint, write, set_monsters)
+from core_common import (ASSETS, Map, head, text, title, scenery, flier, mirror, drop_row, enemy, dasher, kit,
+                         checkpoint, shuttle, write, set_monsters)
 
-m = Map(-230, 51)
-m.ground(-230, -212, 14)         # the tower wall behind the start
+m = Map(-430, 51)
+m.ground(-430, -412, 14)         # the tower wall behind the start
+m.pit(-380, -360)                # drop floors up and down
+m.spikes(-336, -334, 0)          # pillars over spikes
+m.pillar(-334, -332, 1)
+m.spikes(-332, -329, 0)
+m.pillar(-329, -327, 2)
+m.spikes(-327, -324, 0)
+m.pillar(-324, -322, 1)
+m.spikes(-322, -319, 0)
+m.pit(-295, -270)                # a ride under a hanging mirror
+m.pillar(-242, -234, 2)          # a ring turret's ledge
 m.pit(-180, -171)                # drop floors, flat
 m.pillar(-134, -126, 1)          # the charged shooter's step
 m.pit(-108, -91)                 # drop floors up and down
@@ -25,6 +35,12 @@ for x in range(24, 27):          # the arena's plasma pit, open down to y -6 as 
 
 G = "Enemies"
 enemies = [
+    enemy("Turret00", "Enemy007", -344, 0),
+    flier("Flier00", -330, 4.2, dx=8),
+    enemy("Bomber00", "Enemy012", -255, 0),
+    enemy("Bomber02", "Enemy012", -250, 0),
+    enemy("Bat00", "Enemy002", -246, 4.4),
+    enemy("Ring00", "Enemy013", -238, 2),
     enemy("Turret01", "Enemy007", -158, 0),
     enemy("Chaser01", "Enemy001", -150, 0),
     enemy("Shielded01", "Enemy010", -141, 0),
@@ -38,9 +54,12 @@ enemies += [
     enemy("Sack01", "Enemy004", -52, 0.65),
     enemy("Bat01", "Enemy002", -36, 4.2),
 ]
-course = (drop_row("Drop1", [-179, -176, -173]) + [mirror("Mirror1", -164)] +
+course = (drop_row("Drop0", [(-378.5, 0), (-374.5, 1.5), (-370.5, 3), (-366.5, 1.5), (-362.5, 0)]) +
+          [mirror("Mirror0", -350), shuttle("Ride0", -292.5, -272.5, -0.3, speed=3), mirror("Ceiling0", -282, 4.6)] +
+          drop_row("Drop1", [-179, -176, -173]) + [mirror("Mirror1", -164)] +
           drop_row("Drop2", [(-106.5, 0), (-102.5, 1.5), (-98.5, 1.5), (-94, 0)]))
 items = [
+    checkpoint("CheckPoint0", -306), kit("FirstAidKit0", -302),
     checkpoint("CheckPoint", -118), kit("FirstAidKit", -114),
     checkpoint("CheckPoint2", -28), kit("FirstAidKit2", -24),
 ]
@@ -64,15 +83,15 @@ arena += [
                     {"type": "TriggerSetActive", "ActiveObject": "BossHUD"}]},
 ]
 signs = [
-    title(-200, "第二十四關 核心 · Stage 24 Core"),
+    title(-400, "第二十四關 核心 · Stage 24 Core"),
     text("RecapSign", -186, 3.6, "最後一段路 The last run"),
     text("BossSign", 2, 3.4, "BOSS 首領"),
 ]
-pylons = [(-214, 0), (-196, 0), (-166, 0), (-146, 0), (-120, 0), (-112, 0), (-86, 0), (-62, 0), (-40, 0),
+pylons = [(-414, 0), (-390, 0), (-356, 0), (-340, 0), (-312, 0), (-300, 0), (-262, 0), (-238, 2), (-224, 0), (-214, 0), (-196, 0), (-166, 0), (-146, 0), (-120, 0), (-112, 0), (-86, 0), (-62, 0), (-40, 0),
           (-30, 0), (-4, 0), (3, 0), (15, 0), (33, 0)]
-vents = [(-204, 0), (-186, 0), (-152, 0), (-136, 0), (-80, 0), (-56, 0), (-20, 0), (8, 0), (20, 0)]
+vents = [(-404, 0), (-384, 0), (-346, 0), (-308, 0), (-266, 0), (-228, 0), (-204, 0), (-186, 0), (-152, 0), (-136, 0), (-80, 0), (-56, 0), (-20, 0), (8, 0), (20, 0)]
 
-objects = head(24, (-206, 0.7), 61, 76, camera_extra={"components": [
+objects = head(24, (-406, 0.7), 84, 99, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 66, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": G, "children": enemies},
@@ -85,8 +104,8 @@ if os.environ.get("RUN_UP"):
     from core_common import goal
     objects.append(goal(-16, 0))
 set_monsters(objects)
-write(24, "Stage 24, Core: a last run of drop floors over spikes, a mirror before a turret and every kind of enemy, "
-          "two checkpoints with first-aid kits, then the core warden Boss008 in its arena (laid out as "
+write(24, "Stage 24, Core: a last run of drop floors over spikes, pillars, a ride under a hanging mirror, mirrors "
+          "before turrets and every kind of enemy, three checkpoints with first-aid kits, then the core warden Boss008 in its arena (laid out as "
           "BossArena008, its pieces taken from that scene): the story dialog at the entrance, where the boss "
           "music, the arena's view and the warden's health bar start; two forms, the laser and the orbs of the "
           "second; its defeat bridges the plasma pit with the safe floor and clears the stage, whose next button "
