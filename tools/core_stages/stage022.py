@@ -3,9 +3,9 @@
 spike pits, rising and falling, a spike bed crossed on pillars, mirrors that guard three-way
 turrets (jump the mirror and shoot from the air) and mirrors hung over the gaps as a low ceiling."""
 from core_common import (Map, head, text, title, scenery, goal, flier, mirror, drop_row, enemy, kit,
-                         checkpoint, write, set_monsters)
+                         checkpoint, shuttle, write, set_monsters)
 
-m = Map(-30, 500)
+m = Map(-30, 770)
 m.ground(-30, -12, 14)           # the tower wall behind the start
 m.pit(20, 29)                    # the first drop floors, flat
 m.pit(72, 91)                    # drop floors up and down
@@ -39,7 +39,14 @@ m.pillar(422, 424, 2)
 m.spikes(424, 427, 0)
 m.pillar(427, 431, 1)
 m.spikes(431, 434, 0)
-m.ground(480, 500, 14)           # the far wall
+m.pit(474, 500)                  # a ride over spikes under hanging mirrors
+m.pit(556, 578)                  # a zigzag climb on floors to a high ledge
+m.pillar(578, 590, 6)
+m.spikes(590, 594, 0)
+m.pit(616, 633)                  # the last long crossing, a pillar with a turret in its middle
+m.pillar(633, 637, 2)
+m.pit(637, 661)
+m.ground(750, 770, 14)           # the far wall
 
 G = "Course"
 course = []
@@ -59,6 +66,14 @@ course += [mirror("Mirror5", 374.5, 3)]
 course += drop_row("Drop8", [(387, 0), (391, 0), (395, 0), (399, 0)])
 course += [mirror("Ceiling4", 389, 5.6), mirror("Ceiling5", 393, 5.6), mirror("Ceiling6", 397, 5.6)]
 course += [mirror("Mirror6", 425.5, 3.6)]
+course += [shuttle("Ride1", 476.5, 497.5, -0.3, speed=3), mirror("Ceiling7", 483, 4.6), mirror("Ceiling8", 491, 4.6)]
+course += [mirror("Slalom1", 520), mirror("Slalom2", 525, 4.6), mirror("Slalom3", 530),
+           mirror("Slalom4", 535, 4.6), mirror("Slalom5", 540)]
+course += drop_row("Drop9", [(558, 0), (562, 1.5), (566, 3), (570, 4.5), (574, 6)])
+course += [mirror("Mirror7", 582, 7)]
+course += drop_row("Drop10", [(618, 0), (622, 1), (626, 2), (630, 1), (640, 1), (644, 0), (648, 1), (652, 2),
+                              (656, 1), (660, 0)])
+course += [mirror("Mirror8", 700)]
 
 enemies = [
     enemy("Turret01", "Enemy007", 42, 0),           # alone on flat ground: jump its fan
@@ -77,11 +92,23 @@ enemies = [
     enemy("Turret09", "Enemy007", 429.5, 1),        # behind the hanging mirror on the last pillar
     enemy("Hopper02", "Enemy008", 446, 0),
     flier("Flier05", 452, 1.0, dy=3, vspeed=1.4),
+    flier("Flier06", 503, 3.0, dx=6),               # past the ride
+    enemy("Turret10", "Enemy007", 508, 0),
+    enemy("Turret11", "Enemy007", 548, 0),          # at the end of the mirror slalom
+    enemy("Turret12", "Enemy007", 587, 6),          # on the high ledge behind a mirror
+    enemy("Turret13", "Enemy007", 636, 2),          # on the pillar in the last crossing
+    flier("Flier07", 622, 4.6, dx=10, speed=3),
+    flier("Flier08", 645, 4.6, dx=10, speed=3),
+    enemy("Hopper03", "Enemy008", 680, 0),
+    enemy("Turret14", "Enemy007", 706, 0),          # behind the last mirror
+    flier("Flier09", 716, 1.0, dx=8),
 ]
 items = [
     checkpoint("CheckPoint", 106), kit("FirstAidKit", 110),
     checkpoint("CheckPoint2", 192), kit("FirstAidKit2", 196),
     checkpoint("CheckPoint3", 296), kit("FirstAidKit3", 300),
+    checkpoint("CheckPoint4", 462), kit("FirstAidKit4", 466),
+    checkpoint("CheckPoint5", 604), kit("FirstAidKit5", 608),
 ]
 signs = [
     title(6, "第二十二關 核心 · Stage 22 Core"),
@@ -94,22 +121,28 @@ signs = [
     text("ChainSign", 228, 4.6, "一路下去 All the way down"),
     text("ClimbSign", 344, 6.0, "一直往上 Keep climbing"),
     text("LastSign", 400, 6.0, "最後的柱子 The last pillars"),
+    text("RideSign", 470, 4.4, "站在平台上 Stay on the ride"),
+    text("SlalomSign", 514, 3.6, "鏡子上下 跳低一點 Mirrors high and low: jump low"),
+    text("ZigzagSign", 552, 5.0, "往上爬 Climb"),
+    text("CrossSign", 612, 5.0, "最後的長橋 The last long crossing"),
 ]
 pylons = [(-8, 0), (10, 0), (34, 0), (48, 0), (66, 0), (100, 0), (112, 0), (142, 0), (158, 0), (188, 0),
-          (196, 0), (218, 3), (256, 0), (270, 0), (292, 0), (304, 0), (344, 0), (376, 2), (440, 0), (458, 0)]
-vents = [(2, 0), (38, 0), (60, 0), (95, 0), (144, 0), (186, 0), (228, 0), (280, 0), (346, 0), (438, 0), (470, 0)]
+          (196, 0), (218, 3), (256, 0), (270, 0), (292, 0), (304, 0), (344, 0), (376, 2), (440, 0), (458, 0), (470, 0), (512, 0), (546, 0), (584, 6), (600, 0), (612, 0), (668, 0), (690, 0), (724, 0)]
+vents = [(2, 0), (38, 0), (60, 0), (95, 0), (144, 0), (186, 0), (228, 0), (280, 0), (346, 0), (438, 0), (470, 0), (506, 0), (552, 0), (600, 0), (676, 0), (712, 0)]
 
-objects = head(22, (-4, 0.7), 56, 71)
+objects = head(22, (-4, 0.7), 89, 104)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": G, "children": course},
             {"name": "Items", "children": items},
-            goal(466, 0),
+            goal(736, 0),
             scenery(pylons, vents, signs)]
 set_monsters(objects)
 write(22, "Stage 22, Core: drop floors over spike pits, first flat, then up and down, then under mirrors hung as "
           "a low ceiling, then rising to a high ledge and a long chain down; a spike bed crossed on pillars; "
           "three-way turrets met alone and then behind mirrors that turn the shots (jump the mirror, shoot from "
           "the air); floors two up and down under a flier, a climb on floors over a wide pit, pillars over "
-          "spikes with turrets on the far ones; route fliers and hoppers between; three checkpoints, each with "
-          "a first-aid kit before the harder part.", objects)
+          "spikes with turrets on the far ones; a ride over spikes under hanging mirrors, a slalom of mirrors "
+          "standing and hanging, a zigzag climb on floors to a turret's ledge, a last long crossing of floors "
+          "with a turret on a pillar in its middle; route fliers and hoppers between; five checkpoints, each "
+          "with a first-aid kit before the harder part.", objects)

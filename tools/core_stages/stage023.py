@@ -3,9 +3,9 @@
 rooms of their own kind first and then mixed, with only two first-aid kits (one at each
 checkpoint); spike pits, drop floors and mirrors from the stage before between the rooms."""
 from core_common import (Map, head, text, title, scenery, goal, flier, mirror, drop_row, enemy, patroller,
-                         dasher, kit, checkpoint, write, set_monsters)
+                         dasher, kit, checkpoint, shuttle, write, set_monsters)
 
-m = Map(-30, 540)
+m = Map(-30, 775)
 m.ground(-30, -12, 14)           # the tower wall behind the start
 m.pillar(40, 42, 2)              # the patroller's pen
 m.pillar(54, 56, 2)
@@ -22,7 +22,15 @@ m.pillar(400, 408, 2)            # the ring turret's ledge
 m.spikes(408, 412, 0)            # under the dasher
 m.pillar(426, 432, 1)            # the second charged shooter's step
 m.pit(446, 463)                  # drop floors up and down between route fliers
-m.ground(520, 540, 14)           # the far wall
+m.pit(575, 601)                  # a ride over spikes between route fliers, a shooter at the far end
+m.pillar(612, 618, 1)            # three steps up, an enemy on each
+m.pillar(618, 624, 2)
+m.pillar(624, 632, 3)
+m.spikes(632, 636, 0)
+m.pit(644, 669)                  # drop floors under a dasher and a flying chaser
+m.pillar(690, 692, 2)            # the last patroller's pen
+m.pillar(702, 704, 2)
+m.ground(755, 775, 14)           # the far wall
 
 G = "Enemies"
 enemies = [
@@ -83,16 +91,44 @@ enemies += [
     enemy("Chaser04", "Enemy001", 487, 0),
     enemy("Guard02", "Enemy001Guard", 496, 0),
     enemy("Hopper04", "Enemy008", 502, 0),
+    # the hall: bombers and fliers closing in while the turrets fire
+    enemy("Bomber06", "Enemy012", 524, 0),
+    enemy("Bomber07", "Enemy012", 530, 0),
+    enemy("Bat04", "Enemy002", 536, 4.4),
+    enemy("Ring04", "Enemy013", 545, 0),
+    enemy("Bat05", "Enemy002", 550, 4.6),
+    enemy("Charged04", "Enemy011", 557, 0),
+    # the ride, the steps, the last floors and the last room
+    flier("Flier05", 581, 3.2, dx=6, speed=3),
+    flier("Flier06", 592, 1.6, dy=3, vspeed=1.4),
+    enemy("Shooter04", "Enemy003", 606, 0),
+    enemy("Shielded04", "Enemy010", 616, 1),
+    enemy("Turret04", "Enemy007", 622, 2),
+    enemy("Ring05", "Enemy013", 629, 3),
+    enemy("Bat06", "Enemy002", 660, 4.6),
+]
+enemies += dasher("Dasher04", 652, 3.0, G)
+enemies += [
+    enemy("Chaser05", "Enemy001", 680, 0),
+    enemy("Chaser06", "Enemy001", 685, 0),
+    patroller("Patroller02", 697, 0),
+    enemy("Guard03", "Enemy001Guard", 710, 0),
+    enemy("Sack05", "Enemy004", 716, 0.65),
+    enemy("Hopper05", "Enemy008", 724, 0),
+    enemy("Hopper06", "Enemy008", 730, 0),
 ]
 
 course = drop_row("Drop1", [117, 120, 123]) + drop_row("Drop2", [237, 240, 243]) + [mirror("Mirror1", 296)]
 course += drop_row("Drop3", [(354, 0), (358.5, 1), (363, 0), (367.5, 1), (372, 0)])
 course += drop_row("Drop4", [(447.5, 0), (451.5, 1.5), (455.5, 2.5), (459.5, 1.5), (462, 0)])
 course += [mirror("Mirror2", 466)]
+course += [shuttle("Ride1", 577.5, 598.5, -0.3, speed=3)]
+course += drop_row("Drop5", [(646, 0), (650, 1), (654, 0), (658, 1), (662, 0), (666.5, 0)])
 items = [
     checkpoint("CheckPoint", 132), kit("FirstAidKit", 136),
     checkpoint("CheckPoint2", 230), kit("FirstAidKit2", 233),
     checkpoint("CheckPoint3", 346),
+    checkpoint("CheckPoint4", 566), kit("FirstAidKit3", 569),
 ]
 signs = [
     title(6, "第二十三關 核心 · Stage 23 Core"),
@@ -102,17 +138,19 @@ signs = [
     text("TurretSign", 196, 4.0, "砲台 Turrets"),
     text("MixSign", 248, 4.6, "全部一起 All of them"),
     text("LastSign", 348, 5.0, "最後的考驗 The last test"),
+    text("HallSign", 516, 4.6, "大廳 The hall"),
+    text("RideSign", 571, 4.4, "搭平台 Ride across"),
 ]
 pylons = [(-8, 0), (10, 0), (34, 0), (60, 0), (76, 0), (104, 0), (128, 0), (142, 0), (160, 0), (186, 0),
-          (208, 0), (232, 0), (250, 0), (276, 0), (304, 0), (322, 0), (338, 0), (350, 0), (380, 0), (404, 2), (418, 0), (444, 0), (476, 0), (494, 0), (508, 0)]
-vents = [(2, 0), (24, 0), (74, 0), (112, 0), (150, 0), (196, 0), (220, 0), (266, 0), (290, 0), (330, 0), (376, 0), (398, 0), (436, 0), (474, 0), (490, 0)]
+          (208, 0), (232, 0), (250, 0), (276, 0), (304, 0), (322, 0), (338, 0), (350, 0), (380, 0), (404, 2), (418, 0), (444, 0), (476, 0), (494, 0), (508, 0), (520, 0), (540, 0), (562, 0), (604, 0), (628, 3), (640, 0), (676, 0), (700, 0), (736, 0)]
+vents = [(2, 0), (24, 0), (74, 0), (112, 0), (150, 0), (196, 0), (220, 0), (266, 0), (290, 0), (330, 0), (376, 0), (398, 0), (436, 0), (474, 0), (490, 0), (528, 0), (560, 0), (608, 0), (638, 0), (674, 0), (720, 0)]
 
-objects = head(23, (-4, 0.7), 59, 74)
+objects = head(23, (-4, 0.7), 92, 107)
 objects += [m.level(),
             {"name": G, "children": enemies},
             {"name": "Course", "children": course},
             {"name": "Items", "children": items},
-            goal(512, 0),
+            goal(744, 0),
             scenery(pylons, vents, signs)]
 set_monsters(objects)
 write(23, "Stage 23, Core: a gauntlet of every enemy kind, first in rooms of a kind (walkers: a chaser, a guard, "
@@ -120,6 +158,7 @@ write(23, "Stage 23, Core: a gauntlet of every enemy kind, first in rooms of a k
           "that explode, a bursting sack; turrets, a ring turret and a lock-on dasher), then all of them mixed "
           "over drop floors, ledges, spikes and a mirror; then the last rooms: a flying chaser over drop "
           "floors with a shooter at the far side, bombers behind, a ring turret on a ledge and a dasher over "
-          "spikes, shooters and sacks, route fliers over floors up and down, chasers and a guard; three "
-          "checkpoints and only two first-aid kits.",
+          "spikes, shooters and sacks, route fliers over floors up and down, chasers and a guard; a hall of bombers and flying chasers under a ring turret "
+          "and a charged shooter; a ride over spikes between route fliers; three steps with an enemy on each; "
+          "drop floors under a dasher; a last room of walkers; four checkpoints and only three first-aid kits.",
       objects)
