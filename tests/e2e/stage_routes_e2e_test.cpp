@@ -262,4 +262,47 @@ TEST_F(Stage024Ending, TheNextButtonLeadsToTheEndSceneAndItsTitleButtonBackToThe
     EXPECT_NE(store.getString("playerStageRankRecord_24"), "");
 }
 
+// Stage 24 with story dialogs on: the warden's dialog opens as the runner walks into the arena
+// (frame 2361 of the route, found as for stage 6) and stands the game still until it is skipped;
+// skipped, the same route wins the same fight in the same stage time as with dialogs off.
+class Stage024Dialog : public StageRoute {
+protected:
+    float clearTime(std::int64_t wait) {
+        std::error_code gone;
+        std::filesystem::remove(dir_.file(engine::kSaveFileName), gone);
+        writeSave("Stage024", wait > 0 ? 1 : 0);
+        std::ifstream in(e2e::script("routes/Stage024.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string route = story_script::withoutSaveState(text.str());
+        std::int64_t shift = 0;
+        if (wait > 0) {
+            const story_script::Rewritten s = story_script::withStoryDialog(route, kDialogOpens, {"click ButtonSkip"}, wait);
+            route = s.text;
+            shift = s.shift;
+        }
+        const std::string path = dir_.file("Stage024-story.txt");
+        std::ofstream(path) << route;
+        const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(4700 + shift) + " --input " +
+                                                  path + " --save-dir " + dir_.path());
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
+        EXPECT_NE(r.output.find("scene=Stage024"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("clear=1 "), std::string::npos) << r.output;
+        engine::SaveStore store;
+        EXPECT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+        return store.getFloat("playerStageTimeRecord_24");
+    }
+    static constexpr std::int64_t kDialogOpens = 2361;
+};
+
+TEST_F(Stage024Dialog, TheWardensDialogStopsTheGameUntilItIsSkipped) {
+    const float withoutDialog = clearTime(0);
+    EXPECT_GT(withoutDialog, 0.0f);
+    for (const std::int64_t wait : {40, 300}) {
+        SCOPED_TRACE("skipped " + std::to_string(wait) + " frames after it opened");
+        EXPECT_NEAR(clearTime(wait), withoutDialog, 0.01f) << "the game moved while the dialog was open";
+    }
+}
+
 }  // namespace
