@@ -5,7 +5,7 @@ turrets (jump the mirror and shoot from the air) and mirrors hung over the gaps 
 from core_common import (Map, head, text, title, scenery, goal, flier, mirror, drop_row, enemy, kit,
                          checkpoint, shuttle, write, set_monsters)
 
-m = Map(-30, 770)
+m = Map(-30, 935)
 m.ground(-30, -12, 14)           # the tower wall behind the start
 m.pit(20, 29)                    # the first drop floors, flat
 m.pit(72, 91)                    # drop floors up and down
@@ -46,7 +46,22 @@ m.spikes(590, 594, 0)
 m.pit(616, 633)                  # the last long crossing, a pillar with a turret in its middle
 m.pillar(633, 637, 2)
 m.pit(637, 661)
-m.ground(750, 770, 14)           # the far wall
+m.pit(752, 791)                  # a long chain high and low under fliers
+m.spikes(796, 799, 0)            # pillars under hanging mirrors
+m.pillar(799, 801, 1)
+m.spikes(801, 804, 0)
+m.pillar(804, 806, 2)
+m.spikes(806, 809, 0)
+m.pillar(809, 811, 3)
+m.spikes(811, 814, 0)
+m.pillar(814, 816, 2)
+m.spikes(816, 819, 0)
+m.pillar(819, 821, 1)
+m.spikes(821, 824, 0)
+m.pillar(832, 840, 2)            # the last fortress: a turret on each step
+m.pillar(846, 857, 4)
+m.pit(857, 881)
+m.ground(915, 935, 14)           # the far wall
 
 G = "Course"
 course = []
@@ -74,6 +89,12 @@ course += [mirror("Mirror7", 582, 7)]
 course += drop_row("Drop10", [(618, 0), (622, 1), (626, 2), (630, 1), (640, 1), (644, 0), (648, 1), (652, 2),
                               (656, 1), (660, 0)])
 course += [mirror("Mirror8", 700)]
+course += drop_row("Drop11", [(754, 1), (758.5, 3), (763, 1), (767.5, 3), (772, 1), (776.5, 3), (781, 1), (785.5, 3),
+                              (790, 1)])
+course += [mirror("Ceiling9", 800, 5.6), mirror("Ceiling10", 805, 6.6), mirror("Ceiling11", 810, 7.6),
+           mirror("Ceiling12", 815, 6.6), mirror("Ceiling13", 820, 5.6)]
+course += drop_row("Drop12", [(843, 3)]) + [mirror("Mirror9", 851, 5)]
+course += drop_row("Drop13", [(860, 3), (864, 2), (868, 1), (872, 0), (876, 0), (880, 0)])
 
 enemies = [
     enemy("Turret01", "Enemy007", 42, 0),           # alone on flat ground: jump its fan
@@ -102,6 +123,12 @@ enemies = [
     enemy("Hopper03", "Enemy008", 680, 0),
     enemy("Turret14", "Enemy007", 706, 0),          # behind the last mirror
     flier("Flier09", 716, 1.0, dx=8),
+    flier("Flier10", 760, 5.8, dx=12, speed=3),     # over the chain high and low
+    flier("Flier11", 776, 5.8, dx=12, speed=3),
+    enemy("Turret15", "Enemy007", 838, 2),          # the fortress's first step
+    enemy("Turret16", "Enemy007", 855, 4),          # behind a mirror on the high step
+    flier("Flier12", 868, 4.0, dx=8, speed=2.5),
+    enemy("Hopper04", "Enemy008", 890, 0),
 ]
 items = [
     checkpoint("CheckPoint", 106), kit("FirstAidKit", 110),
@@ -109,6 +136,7 @@ items = [
     checkpoint("CheckPoint3", 296), kit("FirstAidKit3", 300),
     checkpoint("CheckPoint4", 462), kit("FirstAidKit4", 466),
     checkpoint("CheckPoint5", 604), kit("FirstAidKit5", 608),
+    checkpoint("CheckPoint6", 742), kit("FirstAidKit6", 746),
 ]
 signs = [
     title(6, "第二十二關 核心 · Stage 22 Core"),
@@ -125,17 +153,19 @@ signs = [
     text("SlalomSign", 514, 3.6, "鏡子上下 跳低一點 Mirrors high and low: jump low"),
     text("ZigzagSign", 552, 5.0, "往上爬 Climb"),
     text("CrossSign", 612, 5.0, "最後的長橋 The last long crossing"),
+    text("HighLowSign", 748, 5.2, "高高低低 High and low"),
+    text("FortSign", 828, 5.2, "最後的堡壘 The last fortress"),
 ]
 pylons = [(-8, 0), (10, 0), (34, 0), (48, 0), (66, 0), (100, 0), (112, 0), (142, 0), (158, 0), (188, 0),
-          (196, 0), (218, 3), (256, 0), (270, 0), (292, 0), (304, 0), (344, 0), (376, 2), (440, 0), (458, 0), (470, 0), (512, 0), (546, 0), (584, 6), (600, 0), (612, 0), (668, 0), (690, 0), (724, 0)]
-vents = [(2, 0), (38, 0), (60, 0), (95, 0), (144, 0), (186, 0), (228, 0), (280, 0), (346, 0), (438, 0), (470, 0), (506, 0), (552, 0), (600, 0), (676, 0), (712, 0)]
+          (196, 0), (218, 3), (256, 0), (270, 0), (292, 0), (304, 0), (344, 0), (376, 2), (440, 0), (458, 0), (470, 0), (512, 0), (546, 0), (584, 6), (600, 0), (612, 0), (668, 0), (690, 0), (724, 0), (738, 0), (794, 0), (826, 0), (836, 2), (850, 4), (886, 0), (896, 0)]
+vents = [(2, 0), (38, 0), (60, 0), (95, 0), (144, 0), (186, 0), (228, 0), (280, 0), (346, 0), (438, 0), (470, 0), (506, 0), (552, 0), (600, 0), (676, 0), (712, 0), (744, 0), (828, 0), (884, 0)]
 
-objects = head(22, (-4, 0.7), 89, 104)
+objects = head(22, (-4, 0.7), 107, 122)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": G, "children": course},
             {"name": "Items", "children": items},
-            goal(736, 0),
+            goal(902, 0),
             scenery(pylons, vents, signs)]
 set_monsters(objects)
 write(22, "Stage 22, Core: drop floors over spike pits, first flat, then up and down, then under mirrors hung as "
@@ -144,5 +174,6 @@ write(22, "Stage 22, Core: drop floors over spike pits, first flat, then up and 
           "the air); floors two up and down under a flier, a climb on floors over a wide pit, pillars over "
           "spikes with turrets on the far ones; a ride over spikes under hanging mirrors, a slalom of mirrors "
           "standing and hanging, a zigzag climb on floors to a turret's ledge, a last long crossing of floors "
-          "with a turret on a pillar in its middle; route fliers and hoppers between; five checkpoints, each "
-          "with a first-aid kit before the harder part.", objects)
+          "with a turret on a pillar in its middle; a chain high and low under fliers, pillars under hanging "
+          "mirrors, a last fortress of turrets and floors down; route fliers and hoppers between; six "
+          "checkpoints, each with a first-aid kit before the harder part.", objects)

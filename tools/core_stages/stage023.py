@@ -5,7 +5,7 @@ checkpoint); spike pits, drop floors and mirrors from the stage before between t
 from core_common import (Map, head, text, title, scenery, goal, flier, mirror, drop_row, enemy, patroller,
                          dasher, kit, checkpoint, shuttle, write, set_monsters)
 
-m = Map(-30, 775)
+m = Map(-30, 960)
 m.ground(-30, -12, 14)           # the tower wall behind the start
 m.pillar(40, 42, 2)              # the patroller's pen
 m.pillar(54, 56, 2)
@@ -30,7 +30,15 @@ m.spikes(632, 636, 0)
 m.pit(644, 669)                  # drop floors under a dasher and a flying chaser
 m.pillar(690, 692, 2)            # the last patroller's pen
 m.pillar(702, 704, 2)
-m.ground(755, 775, 14)           # the far wall
+m.pit(762, 787)                  # a ride under flying chasers, a charged shooter on the far ledge
+m.pillar(787, 795, 2)
+m.pillar(803, 807, 2)            # pillars over spikes, a turret on each
+m.spikes(807, 811, 0)
+m.pillar(811, 815, 3)
+m.spikes(815, 819, 0)
+m.pillar(819, 823, 2)
+m.pit(832, 857)                  # drop floors under two dashers
+m.ground(940, 960, 14)           # the far wall
 
 G = "Enemies"
 enemies = [
@@ -116,6 +124,23 @@ enemies += [
     enemy("Sack05", "Enemy004", 716, 0.65),
     enemy("Hopper05", "Enemy008", 724, 0),
     enemy("Hopper06", "Enemy008", 730, 0),
+    # the last tower
+    enemy("Bat07", "Enemy002", 770, 4.6),
+    enemy("Bat08", "Enemy002", 780, 4.6),
+    enemy("Charged05", "Enemy011", 792, 2),
+    enemy("Ring06", "Enemy013", 806.2, 2),
+    enemy("Turret05", "Enemy007", 814.2, 3),
+    enemy("Shooter05", "Enemy003", 822.2, 2),
+]
+enemies += dasher("Dasher05", 840, 3.0, G) + dasher("Dasher06", 850, 3.0, G)
+enemies += [
+    enemy("Bomber08", "Enemy012", 868, 0),
+    enemy("Bomber09", "Enemy012", 873, 0),
+    enemy("Shielded05", "Enemy010", 884, 0),
+    enemy("Sack06", "Enemy004", 892, 0.65),
+    flier("Flier07", 898, 1.2, dx=8),
+    enemy("Guard04", "Enemy001Guard", 912, 0),
+    enemy("Hopper07", "Enemy008", 918, 0),
 ]
 
 course = drop_row("Drop1", [117, 120, 123]) + drop_row("Drop2", [237, 240, 243]) + [mirror("Mirror1", 296)]
@@ -124,11 +149,14 @@ course += drop_row("Drop4", [(447.5, 0), (451.5, 1.5), (455.5, 2.5), (459.5, 1.5
 course += [mirror("Mirror2", 466)]
 course += [shuttle("Ride1", 577.5, 598.5, -0.3, speed=3)]
 course += drop_row("Drop5", [(646, 0), (650, 1), (654, 0), (658, 1), (662, 0), (666.5, 0)])
+course += [shuttle("Ride2", 764.5, 784.5, -0.3, speed=3)]
+course += drop_row("Drop6", [(834, 0), (838, 1), (842, 0), (846, 1), (850, 0), (854, 1), (856.5, 0)])
 items = [
     checkpoint("CheckPoint", 132), kit("FirstAidKit", 136),
     checkpoint("CheckPoint2", 230), kit("FirstAidKit2", 233),
     checkpoint("CheckPoint3", 346),
     checkpoint("CheckPoint4", 566), kit("FirstAidKit3", 569),
+    checkpoint("CheckPoint5", 752),
 ]
 signs = [
     title(6, "第二十三關 核心 · Stage 23 Core"),
@@ -140,17 +168,18 @@ signs = [
     text("LastSign", 348, 5.0, "最後的考驗 The last test"),
     text("HallSign", 516, 4.6, "大廳 The hall"),
     text("RideSign", 571, 4.4, "搭平台 Ride across"),
+    text("TowerSign", 756, 5.0, "最後的塔 The last tower"),
 ]
 pylons = [(-8, 0), (10, 0), (34, 0), (60, 0), (76, 0), (104, 0), (128, 0), (142, 0), (160, 0), (186, 0),
-          (208, 0), (232, 0), (250, 0), (276, 0), (304, 0), (322, 0), (338, 0), (350, 0), (380, 0), (404, 2), (418, 0), (444, 0), (476, 0), (494, 0), (508, 0), (520, 0), (540, 0), (562, 0), (604, 0), (628, 3), (640, 0), (676, 0), (700, 0), (736, 0)]
-vents = [(2, 0), (24, 0), (74, 0), (112, 0), (150, 0), (196, 0), (220, 0), (266, 0), (290, 0), (330, 0), (376, 0), (398, 0), (436, 0), (474, 0), (490, 0), (528, 0), (560, 0), (608, 0), (638, 0), (674, 0), (720, 0)]
+          (208, 0), (232, 0), (250, 0), (276, 0), (304, 0), (322, 0), (338, 0), (350, 0), (380, 0), (404, 2), (418, 0), (444, 0), (476, 0), (494, 0), (508, 0), (520, 0), (540, 0), (562, 0), (604, 0), (628, 3), (640, 0), (676, 0), (700, 0), (736, 0), (748, 0), (758, 0), (790, 2), (800, 0), (828, 0), (862, 0), (880, 0), (904, 0), (924, 0)]
+vents = [(2, 0), (24, 0), (74, 0), (112, 0), (150, 0), (196, 0), (220, 0), (266, 0), (290, 0), (330, 0), (376, 0), (398, 0), (436, 0), (474, 0), (490, 0), (528, 0), (560, 0), (608, 0), (638, 0), (674, 0), (720, 0), (756, 0), (826, 0), (864, 0), (888, 0), (920, 0)]
 
-objects = head(23, (-4, 0.7), 92, 107)
+objects = head(23, (-4, 0.7), 107, 122)
 objects += [m.level(),
             {"name": G, "children": enemies},
             {"name": "Course", "children": course},
             {"name": "Items", "children": items},
-            goal(744, 0),
+            goal(930, 0),
             scenery(pylons, vents, signs)]
 set_monsters(objects)
 write(23, "Stage 23, Core: a gauntlet of every enemy kind, first in rooms of a kind (walkers: a chaser, a guard, "
@@ -160,5 +189,7 @@ write(23, "Stage 23, Core: a gauntlet of every enemy kind, first in rooms of a k
           "floors with a shooter at the far side, bombers behind, a ring turret on a ledge and a dasher over "
           "spikes, shooters and sacks, route fliers over floors up and down, chasers and a guard; a hall of bombers and flying chasers under a ring turret "
           "and a charged shooter; a ride over spikes between route fliers; three steps with an enemy on each; "
-          "drop floors under a dasher; a last room of walkers; four checkpoints and only three first-aid kits.",
+          "drop floors under a dasher; a room of walkers; the last tower: a ride under flying chasers to a "
+          "charged shooter, pillars with a turret on each, floors under two dashers, bombers, a shielded "
+          "shooter, a sack, a flier, a guard and a hopper; five checkpoints and only three first-aid kits.",
       objects)
