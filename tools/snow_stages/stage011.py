@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Stage011.json: Snowfield, charged shooters, jittering ledges and lobbed shots."""
+from snow_common import (Map, head, text, title, scenery, goal, wind, jitter, flier, charged, lobber,
+                         kit_and_checkpoint, write, set_monsters)
+
+m = Map(-30, 540)
+m.ground(-30, -12, 14)           # the ice cliff behind the start
+m.water(48, 60)                  # a pool crossed on two jittering ledges
+m.spikes(122, 146, 0)            # a spike bed crossed on four jittering ledges
+m.water(172, 186)                # a pool with a wind ledge
+m.ground(192, 204, 2)            # a snow bank with a lobbing shooter on it
+m.water(228, 248)                # a long pool of jittering ledges
+m.ground(288, 300, 1)
+m.spikes(332, 356, 0)            # the last part: jittering ledges over spikes
+m.water(374, 392)                # a pool with a wind ledge and a jittering ledge
+m.ground(406, 418, 2)            # a bank with a charged shooter on it
+m.water(440, 454)                # a last pool of jittering ledges
+m.ground(516, 540, 14)           # the far cliff
+
+furniture = [
+    jitter("Jitter01", 51.5, 1.0),       # over the first pool
+    jitter("Jitter02", 56.5, 1.5),
+    jitter("Jitter03", 125, 1.0),        # over the spike bed
+    jitter("Jitter04", 130, 2.0),
+    jitter("Jitter05", 135, 1.5),
+    jitter("Jitter06", 140, 2.0),
+    wind("Wind01", 179, 1.0, 3),         # over the second pool, from the last stage
+    jitter("Jitter07", 231, 1.0),        # the long pool
+    jitter("Jitter08", 236, 1.8),
+    jitter("Jitter09", 241, 1.0),
+    jitter("Jitter10", 246, 1.5),
+    jitter("Jitter11", 335, 1.2),
+    jitter("Jitter12", 340, 2.2),
+    jitter("Jitter13", 345, 1.4),
+    jitter("Jitter14", 350, 2.4),
+    wind("Wind02", 379, 1.0, 3),
+    jitter("Jitter15", 387, 1.8),
+    jitter("Jitter16", 444, 1.0),
+    jitter("Jitter17", 449.5, 1.6),
+]
+enemies = [
+    charged("Sniper01", 30),                    # alone on flat ground: its sight narrows before the shot
+    lobber("Lobber01", 76),                     # alone: its shots arc over a runner close to it
+    flier("Flier01", 90, 3.0),
+    charged("Sniper02", 98),                    # behind the flier
+    charged("Sniper03", 156),                   # past the spike bed, a lobber behind it
+    lobber("Lobber02", 164),
+    flier("Flier02", 180, 4.0),                 # over the wind ledge
+    lobber("Lobber03", 201, 2),                 # on the snow bank
+    charged("Sniper04", 256),                   # facing the landing of the long pool
+    lobber("Lobber04", 262),
+    {"name": "Hopper01", "template": "Enemy008", "position": [272, 0]},
+    flier("Flier03", 276, 3.0),
+    {"name": "Hopper02", "template": "Enemy008", "position": [280, 0]},
+    charged("Sniper05", 297, 1),                # the last bank
+    flier("Flier04", 306, 2.5),
+    flier("Flier05", 362, 3.0),                 # the last part: a charged shooter behind a flier
+    charged("Sniper06", 366),
+    lobber("Lobber05", 400),                    # past the pool
+    charged("Sniper07", 416, 2),                # on the bank
+    {"name": "Hopper03", "template": "Enemy008", "position": [426, 0]},
+    flier("Flier06", 430, 3.0),
+    {"name": "Hopper04", "template": "Enemy008", "position": [432, 0]},
+    charged("Sniper08", 466),                   # a charged shooter with a lobber behind it
+    lobber("Lobber06", 474),
+    flier("Flier07", 484, 2.5),
+]
+items = kit_and_checkpoint(1, 106) + kit_and_checkpoint(2, 212) + kit_and_checkpoint(3, 318)
+signs = [
+    title(6, "第十一關 雪原 · Stage 11 Snowfield"),
+    text("SniperSign", 20, 4.4, "準星變紅就會射擊 When the sight turns red, it fires"),
+    text("JitterSign", 44, 3.4, "搖晃的冰台 Shaky ice ledges"),
+    text("LobSign", 66, 4.0, "拋射彈 靠近避開 Lobbed shots fly over you up close"),
+    text("BedSign", 116, 4.2, "一步一步 Step by step"),
+]
+firs = [(-8, 0), (10, 0), (38, 0), (64, 0), (84, 0), (110, 0), (150, 0), (168, 0), (196, 2), (210, 0),
+        (222, 0), (252, 0), (268, 0), (294, 1), (312, 0), (328, 0), (360, 0), (370, 0), (396, 0), (410, 2), (422, 0),
+        (436, 0), (460, 0), (480, 0), (492, 0), (506, 0)]
+rocks = [(2, 0), (24, 0), (70, 0), (102, 0), (118, 0), (160, 0), (188, 0), (216, 0), (284, 0), (314, 0), (358, 0), (402, 0), (420, 0), (458, 0), (488, 0)]
+
+objects = head(11, (-4, 0.7), 60, 75)
+objects += [m.level(),
+            {"name": "Enemies", "children": enemies},
+            {"name": "Furniture", "children": furniture},
+            {"name": "Items", "children": items},
+            goal(500, 0),
+            scenery(firs, rocks, signs)]
+set_monsters(objects)
+write(11, "Stage 11, Snowfield: a charged shooter met alone on flat ground (its sight narrows and turns red a "
+          "second before it fires), jittering ice ledges over a pool, a lobbing shooter alone; then a charged "
+          "shooter behind a flier, four jittering ledges over a spike bed, a charged shooter with a lobber behind "
+          "it, a wind ledge under a flier, a lobber on a bank; a long pool of jittering ledges to a charged "
+          "shooter and a lobber, hoppers and fliers; a last part of all of it (jittering ledges over spikes, pools, "
+          "a charged shooter on a bank, a lobber behind a charged shooter); three checkpoints, each with a "
+          "first-aid kit.", objects)
