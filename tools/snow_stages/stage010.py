@@ -3,7 +3,7 @@
 from snow_common import (Map, head, text, title, scenery, goal, wind, flier, kit_and_checkpoint, write,
                          set_monsters)
 
-m = Map(-30, 560)
+m = Map(-30, 830)
 m.ground(-30, -12, 14)           # the ice cliff behind the start
 m.ground(44, 48, -1)             # a trench the first wind ledge lies flush in
 m.ground(54, 58, -1)             # and the second, blowing against the runner
@@ -18,7 +18,12 @@ m.water(346, 362)                # a pool, two wind ledges with the runner
 m.ground(370, 390, 2)            # a snow bank with a shooter on it
 m.spikes(398, 420, 0)            # three ledges against the wind over spikes
 m.water(460, 481)                # the last pool, three wind ledges
-m.ground(536, 560, 14)           # the far cliff
+m.water(540, 576)                # a long crossing on four wind ledges, two with and two against the runner
+m.ground(590, 612, 2)            # a bank with a penned patroller
+m.spikes(640, 663, 0)            # three ledges against the wind over spikes, fliers over them
+m.ground(676, 680, -1)           # a flush wind ledge at the runner's back
+m.water(700, 716)                # a last pool, two wind ledges
+m.ground(806, 830, 14)           # the far cliff
 
 furniture = [
     wind("Wind01", 46, 0, 3),         # on flat ground: the wind carries the runner on
@@ -40,6 +45,19 @@ furniture = [
     wind("Wind17", 464, 1, 3),
     wind("Wind18", 471, 2.5, 3),
     wind("Wind19", 478, 1.2, 3),
+    wind("Wind20", 544, 1, 3),
+    wind("Wind21", 551, 2, -2),
+    wind("Wind22", 558, 1.5, 3),
+    wind("Wind23", 566, 2.5, -2),
+    wind("Wind24", 572, 1.5, 3),
+    {"name": "Crate03", "template": "BoxSnow", "position": [596, 2.5]},
+    {"name": "Crate04", "template": "BoxSnow", "position": [607, 2.5]},
+    wind("Wind25", 644, 1.5, -2.5),
+    wind("Wind26", 651, 2.5, -2.5),
+    wind("Wind27", 658, 1.5, -2.5),
+    wind("Wind28", 678, 0, 3),
+    wind("Wind29", 704, 1, 3),
+    wind("Wind30", 711, 1.5, 3),
     {"name": "Crate01", "template": "BoxSnow", "position": [272, 0.5]},
     {"name": "Crate02", "template": "BoxSnow", "position": [284, 0.5]},
 ]
@@ -72,32 +90,48 @@ enemies = [
     flier("Flier17", 492, 2.5),
     {"name": "Chaser03", "template": "Enemy001", "position": [500, 0]},
     flier("Flier18", 508, 3.5),
+    flier("Flier19", 552, 5.0),                # over the long crossing
+    flier("Flier20", 566, 5.5),
+    {"name": "Patroller02", "template": "Enemy005", "position": [601, 2.55]},  # penned on the bank
+    flier("Flier21", 604, 5.5),
+    flier("Flier22", 646, 5.5),                # over the spikes
+    flier("Flier23", 656, 6.0),
+    {"name": "Shooter03", "template": "Enemy003", "position": [690, 0]},
+    {"name": "Hopper05", "template": "Enemy008", "position": [726, 0]},
+    {"name": "Hopper06", "template": "Enemy008", "position": [732, 0]},
+    flier("Flier24", 745, 3.0),                # the last three
+    flier("Flier25", 752, 1.8),
+    {"name": "Chaser04", "template": "Enemy001", "position": [760, 0]},
+    flier("Flier26", 768, 4.0),
 ]
-items = kit_and_checkpoint(1, 108) + kit_and_checkpoint(2, 218) + kit_and_checkpoint(3, 446)
+items = kit_and_checkpoint(1, 108) + kit_and_checkpoint(2, 218) + kit_and_checkpoint(3, 446) + kit_and_checkpoint(4, 620)
 signs = [
     title(6, "第十關 雪原 · Stage 10 Snowfield"),
     text("FlierSign", 18, 4.6, "飛行追擊者會飛近 Fliers come for you: shoot them"),
     text("WindSign", 44, 3.2, "風之台 會推動你 Wind ledges carry you"),
     text("AgainstSign", 126, 4.2, "逆風 繼續跑 Against the wind: keep running"),
     text("ClimbSign", 232, 4.2, "順風而上 Ride the wind up"),
+    text("CrossSign", 532, 4.2, "風向會變 The wind turns"),
 ]
 firs = [(-8, 0), (10, 0), (34, 0), (62, 0), (80, 0), (104, 0), (118, 0), (150, 2), (166, 0), (200, 0), (214, 0),
         (228, 0), (262, 1), (290, 0), (308, 0), (322, 0), (342, 0), (366, 0), (376, 2), (394, 0), (426, 0),
-        (444, 0), (456, 0), (486, 0), (498, 0), (514, 0), (528, 0)]
-rocks = [(2, 0), (22, 0), (52, 0), (96, 0), (143, 0), (174, 0), (206, 0), (268, 0), (300, 0), (318, 0), (364, 0), (392, 0), (424, 0), (452, 0), (488, 0), (518, 0)]
+        (444, 0), (456, 0), (486, 0), (498, 0), (514, 0), (528, 0), (536, 0), (582, 0), (594, 2), (618, 0), (632, 0),
+        (668, 0), (686, 0), (696, 0), (722, 0), (738, 0), (756, 0), (776, 0), (796, 0)]
+rocks = [(2, 0), (22, 0), (52, 0), (96, 0), (143, 0), (174, 0), (206, 0), (268, 0), (300, 0), (318, 0), (364, 0), (392, 0), (424, 0), (452, 0), (488, 0), (518, 0), (586, 0), (626, 0), (670, 0), (720, 0), (742, 0), (782, 0)]
 
-objects = head(10, (-4, 0.7), 63, 78)
+objects = head(10, (-4, 0.7), 95, 110)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
-            goal(522, 0),
+            goal(790, 0),
             scenery(firs, rocks, signs)]
 set_monsters(objects)
 write(10, "Stage 10, Snowfield: a flying chaser met alone on flat ground, then in pairs, over a snow bank, over "
           "pools and over a climb; wind ledges (conveyor belts) met flush with the ground with and against the "
           "runner, then over a pool, over a spike bed against the runner and as a climb over spikes; chasers, "
           "shooters, hoppers and a penned patroller from before; a last part of all of it (three fliers over a "
-          "ledge against the runner, pools, a shooter on a bank, three ledges against the wind over spikes); "
-          "three checkpoints, each with a first-aid kit.",
+          "ledge against the runner, pools, a shooter on a bank, three ledges against the wind over spikes); a long "
+          "crossing on wind ledges blowing both ways, a penned patroller on a bank, spikes under fliers, a last "
+          "pool and the last fliers; four checkpoints, each with a first-aid kit.",
       objects)

@@ -3,7 +3,7 @@
 from snow_common import (Map, head, text, title, scenery, goal, wind, jitter, flier, charged, lobber,
                          kit_and_checkpoint, write, set_monsters)
 
-m = Map(-30, 540)
+m = Map(-30, 800)
 m.ground(-30, -12, 14)           # the ice cliff behind the start
 m.water(48, 60)                  # a pool crossed on two jittering ledges
 m.spikes(122, 146, 0)            # a spike bed crossed on four jittering ledges
@@ -15,7 +15,13 @@ m.spikes(332, 356, 0)            # the last part: jittering ledges over spikes
 m.water(374, 392)                # a pool with a wind ledge and a jittering ledge
 m.ground(406, 418, 2)            # a bank with a charged shooter on it
 m.water(440, 454)                # a last pool of jittering ledges
-m.ground(516, 540, 14)           # the far cliff
+m.spikes(512, 530, 0)            # jittering ledges over spikes up to a bank
+m.ground(530, 546, 2)            # the bank, a charged shooter at its far end
+m.water(566, 586)                # jittering ledges and a wind ledge over a pool
+m.spikes(650, 669, 0)            # three jittering ledges over spikes
+m.ground(684, 696, 2)            # a bank with a lobber on it
+m.water(704, 716)                # the last pool
+m.ground(776, 800, 14)           # the far cliff
 
 furniture = [
     jitter("Jitter01", 51.5, 1.0),       # over the first pool
@@ -37,6 +43,17 @@ furniture = [
     jitter("Jitter15", 387, 1.8),
     jitter("Jitter16", 444, 1.0),
     jitter("Jitter17", 449.5, 1.6),
+    jitter("Jitter18", 515, 1.2),
+    jitter("Jitter19", 520, 2.2),
+    jitter("Jitter20", 525, 1.4),
+    jitter("Jitter21", 570, 1.0),
+    jitter("Jitter22", 575, 1.8),
+    wind("Wind03", 581, 1.0, 3),
+    jitter("Jitter23", 654, 1.5),
+    jitter("Jitter24", 659, 2.5),
+    jitter("Jitter25", 664, 1.5),
+    jitter("Jitter26", 707.5, 1.0),
+    jitter("Jitter27", 712.5, 1.6),
 ]
 enemies = [
     charged("Sniper01", 30),                    # alone on flat ground: its sight narrows before the shot
@@ -64,8 +81,21 @@ enemies = [
     charged("Sniper08", 466),                   # a charged shooter with a lobber behind it
     lobber("Lobber06", 474),
     flier("Flier07", 484, 2.5),
+    charged("Sniper09", 544, 2),                # at the bank's far end
+    flier("Flier08", 538, 5.0),
+    lobber("Lobber07", 556),
+    charged("Sniper10", 596),                   # past the pool, a lobber behind it
+    lobber("Lobber08", 604),
+    {"name": "Hopper05", "template": "Enemy008", "position": [630, 0]},
+    {"name": "Hopper06", "template": "Enemy008", "position": [636, 0]},
+    flier("Flier09", 640, 3.0),
+    charged("Sniper11", 676),                   # past the spikes
+    lobber("Lobber09", 694, 2),                 # on the bank
+    flier("Flier10", 724, 3.0),
+    flier("Flier11", 730, 2.0),
+    charged("Sniper12", 742),
 ]
-items = kit_and_checkpoint(1, 106) + kit_and_checkpoint(2, 212) + kit_and_checkpoint(3, 318)
+items = kit_and_checkpoint(1, 106) + kit_and_checkpoint(2, 212) + kit_and_checkpoint(3, 318) + kit_and_checkpoint(4, 612)
 signs = [
     title(6, "第十一關 雪原 · Stage 11 Snowfield"),
     text("SniperSign", 20, 4.4, "準星變紅就會射擊 When the sight turns red, it fires"),
@@ -75,15 +105,16 @@ signs = [
 ]
 firs = [(-8, 0), (10, 0), (38, 0), (64, 0), (84, 0), (110, 0), (150, 0), (168, 0), (196, 2), (210, 0),
         (222, 0), (252, 0), (268, 0), (294, 1), (312, 0), (328, 0), (360, 0), (370, 0), (396, 0), (410, 2), (422, 0),
-        (436, 0), (460, 0), (480, 0), (492, 0), (506, 0)]
-rocks = [(2, 0), (24, 0), (70, 0), (102, 0), (118, 0), (160, 0), (188, 0), (216, 0), (284, 0), (314, 0), (358, 0), (402, 0), (420, 0), (458, 0), (488, 0)]
+        (436, 0), (460, 0), (480, 0), (492, 0), (506, 0), (534, 2), (552, 0), (562, 0), (590, 0), (622, 0),
+        (644, 0), (672, 0), (688, 2), (700, 0), (720, 0), (736, 0), (752, 0), (768, 0)]
+rocks = [(2, 0), (24, 0), (70, 0), (102, 0), (118, 0), (160, 0), (188, 0), (216, 0), (284, 0), (314, 0), (358, 0), (402, 0), (420, 0), (458, 0), (488, 0), (550, 0), (600, 0), (626, 0), (680, 0), (734, 0), (764, 0)]
 
-objects = head(11, (-4, 0.7), 60, 75)
+objects = head(11, (-4, 0.7), 89, 104)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
-            goal(500, 0),
+            goal(760, 0),
             scenery(firs, rocks, signs)]
 set_monsters(objects)
 write(11, "Stage 11, Snowfield: a charged shooter met alone on flat ground (its sight narrows and turns red a "
@@ -91,5 +122,6 @@ write(11, "Stage 11, Snowfield: a charged shooter met alone on flat ground (its 
           "shooter behind a flier, four jittering ledges over a spike bed, a charged shooter with a lobber behind "
           "it, a wind ledge under a flier, a lobber on a bank; a long pool of jittering ledges to a charged "
           "shooter and a lobber, hoppers and fliers; a last part of all of it (jittering ledges over spikes, pools, "
-          "a charged shooter on a bank, a lobber behind a charged shooter); three checkpoints, each with a "
-          "first-aid kit.", objects)
+          "a charged shooter on a bank, a lobber behind a charged shooter); jittering ledges up to a bank with a "
+          "charged shooter, a pool, jittering ledges over spikes, a lobber on a bank, a last pool and the last "
+          "charged shooter; four checkpoints, each with a first-aid kit.", objects)
