@@ -34,6 +34,8 @@ w("SnowSky", {
 # Far layer: ice mountains with white caps, no outline so they recede.
 far = [{"poly": [[0, 700], [0, 520], [2400, 520], [2400, 700]], "fill": "#b9d3ec"}]
 peaks = [(180, 170, 420), (620, 90, 520), (1050, 220, 380), (1480, 60, 560), (1950, 150, 460), (2330, 230, 300)]
+# A peak over an edge is drawn again one piece-width away, so the pieces join without a seam.
+peaks += [(cx + 2400, t, h) for cx, t, h in peaks if cx - h < 0] + [(cx - 2400, t, h) for cx, t, h in peaks if cx + h > 2400]
 for cx, top, half in peaks:
     far.append({"poly": [[cx - half, 620], [cx, top], [cx + half, 620]], "fill": "#9fbddd"})
     cap = (620 - top) * 0.32
