@@ -3,7 +3,7 @@
 from snow_common import (Map, head, text, title, scenery, goal, wind, flier, kit_and_checkpoint, write,
                          set_monsters)
 
-m = Map(-30, 830)
+m = Map(-30, 940)
 m.ground(-30, -12, 14)           # the ice cliff behind the start
 m.ground(44, 48, -1)             # a trench the first wind ledge lies flush in
 m.ground(54, 58, -1)             # and the second, blowing against the runner
@@ -23,7 +23,10 @@ m.ground(590, 612, 2)            # a bank with a penned patroller
 m.spikes(640, 663, 0)            # three ledges against the wind over spikes, fliers over them
 m.ground(676, 680, -1)           # a flush wind ledge at the runner's back
 m.water(700, 716)                # a last pool, two wind ledges
-m.ground(806, 830, 14)           # the far cliff
+m.ground(791, 795, -1)           # the last part: a flush wind ledge against the runner under fliers
+m.water(808, 826)                # a pool on three wind ledges blowing both ways
+m.spikes(838, 856, 0)            # two ledges over spikes, one against the runner, one with
+m.ground(916, 940, 14)           # the far cliff
 
 furniture = [
     wind("Wind01", 46, 0, 3),         # on flat ground: the wind carries the runner on
@@ -58,6 +61,12 @@ furniture = [
     wind("Wind28", 678, 0, 3),
     wind("Wind29", 704, 1, 3),
     wind("Wind30", 711, 1.5, 3),
+    wind("Wind31", 793, 0, -3),
+    wind("Wind32", 812, 1, 3),
+    wind("Wind33", 818, 2, -2),
+    wind("Wind34", 824, 1.2, 3),
+    wind("Wind35", 842, 1.5, -2.5),
+    wind("Wind36", 850, 2.5, 2.5),
     {"name": "Crate01", "template": "BoxSnow", "position": [272, 0.5]},
     {"name": "Crate02", "template": "BoxSnow", "position": [284, 0.5]},
 ]
@@ -103,6 +112,13 @@ enemies = [
     flier("Flier25", 752, 1.8),
     {"name": "Chaser04", "template": "Enemy001", "position": [760, 0]},
     flier("Flier26", 768, 4.0),
+    flier("Flier27", 792, 3.5),                # over the flush ledge
+    flier("Flier28", 800, 2.0),
+    flier("Flier29", 818, 5.0),                # over the pool
+    flier("Flier30", 848, 5.5),                # over the spikes
+    {"name": "Chaser05", "template": "Enemy001", "position": [866, 0]},
+    {"name": "Hopper07", "template": "Enemy008", "position": [872, 0]},
+    flier("Flier31", 880, 3.0),
 ]
 items = kit_and_checkpoint(1, 108) + kit_and_checkpoint(2, 218) + kit_and_checkpoint(3, 446) + kit_and_checkpoint(4, 620)
 signs = [
@@ -116,15 +132,15 @@ signs = [
 firs = [(-8, 0), (10, 0), (34, 0), (62, 0), (80, 0), (104, 0), (118, 0), (150, 2), (166, 0), (200, 0), (214, 0),
         (228, 0), (262, 1), (290, 0), (308, 0), (322, 0), (342, 0), (366, 0), (376, 2), (394, 0), (426, 0),
         (444, 0), (456, 0), (486, 0), (498, 0), (514, 0), (528, 0), (536, 0), (582, 0), (594, 2), (618, 0), (632, 0),
-        (668, 0), (686, 0), (696, 0), (722, 0), (738, 0), (756, 0), (776, 0), (796, 0)]
-rocks = [(2, 0), (22, 0), (52, 0), (96, 0), (143, 0), (174, 0), (206, 0), (268, 0), (300, 0), (318, 0), (364, 0), (392, 0), (424, 0), (452, 0), (488, 0), (518, 0), (586, 0), (626, 0), (670, 0), (720, 0), (742, 0), (782, 0)]
+        (668, 0), (686, 0), (696, 0), (722, 0), (738, 0), (756, 0), (776, 0), (786, 0), (804, 0), (832, 0), (862, 0), (876, 0), (892, 0), (906, 0)]
+rocks = [(2, 0), (22, 0), (52, 0), (96, 0), (143, 0), (174, 0), (206, 0), (268, 0), (300, 0), (318, 0), (364, 0), (392, 0), (424, 0), (452, 0), (488, 0), (518, 0), (586, 0), (626, 0), (670, 0), (720, 0), (742, 0), (782, 0), (800, 0), (830, 0), (860, 0), (886, 0), (910, 0)]
 
-objects = head(10, (-4, 0.7), 95, 110)
+objects = head(10, (-4, 0.7), 107, 122)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
-            goal(790, 0),
+            goal(900, 0),
             scenery(firs, rocks, signs)]
 set_monsters(objects)
 write(10, "Stage 10, Snowfield: a flying chaser met alone on flat ground, then in pairs, over a snow bank, over "
@@ -133,5 +149,6 @@ write(10, "Stage 10, Snowfield: a flying chaser met alone on flat ground, then i
           "shooters, hoppers and a penned patroller from before; a last part of all of it (three fliers over a "
           "ledge against the runner, pools, a shooter on a bank, three ledges against the wind over spikes); a long "
           "crossing on wind ledges blowing both ways, a penned patroller on a bank, spikes under fliers, a last "
-          "pool and the last fliers; four checkpoints, each with a first-aid kit.",
+          "pool; a flush ledge against the runner under fliers, a pool and spikes on ledges blowing both ways, "
+          "the last chaser, hopper and flier; four checkpoints, each with a first-aid kit.",
       objects)

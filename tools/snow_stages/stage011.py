@@ -3,7 +3,7 @@
 from snow_common import (Map, head, text, title, scenery, goal, wind, jitter, flier, charged, lobber,
                          kit_and_checkpoint, write, set_monsters)
 
-m = Map(-30, 800)
+m = Map(-30, 1060)
 m.ground(-30, -12, 14)           # the ice cliff behind the start
 m.water(48, 60)                  # a pool crossed on two jittering ledges
 m.spikes(122, 146, 0)            # a spike bed crossed on four jittering ledges
@@ -21,7 +21,12 @@ m.water(566, 586)                # jittering ledges and a wind ledge over a pool
 m.spikes(650, 669, 0)            # three jittering ledges over spikes
 m.ground(684, 696, 2)            # a bank with a lobber on it
 m.water(704, 716)                # the last pool
-m.ground(776, 800, 14)           # the far cliff
+m.spikes(766, 790, 0)            # the last part: four jittering ledges over spikes
+m.water(814, 834)                # a pool of jittering ledges and a wind ledge
+m.ground(864, 880, 2)            # a bank with a charged shooter at its far end
+m.spikes(906, 926, 0)            # four more jittering ledges over spikes
+m.water(976, 990)                # a last pool of two jittering ledges
+m.ground(1046, 1060, 14)         # the far cliff
 
 furniture = [
     jitter("Jitter01", 51.5, 1.0),       # over the first pool
@@ -54,6 +59,19 @@ furniture = [
     jitter("Jitter25", 664, 1.5),
     jitter("Jitter26", 707.5, 1.0),
     jitter("Jitter27", 712.5, 1.6),
+    jitter("Jitter28", 769, 1.2),
+    jitter("Jitter29", 774, 2.2),
+    jitter("Jitter30", 779, 1.2),
+    jitter("Jitter31", 784, 2.2),
+    jitter("Jitter32", 817, 1.0),
+    wind("Wind04", 823, 1.5, 3),
+    jitter("Jitter33", 830, 1.2),
+    jitter("Jitter34", 909, 1.5),
+    jitter("Jitter35", 914, 2.5),
+    jitter("Jitter36", 919, 1.5),
+    jitter("Jitter37", 924, 2.0),
+    jitter("Jitter38", 979.5, 1.0),
+    jitter("Jitter39", 985, 1.6),
 ]
 enemies = [
     charged("Sniper01", 30),                    # alone on flat ground: its sight narrows before the shot
@@ -94,8 +112,22 @@ enemies = [
     flier("Flier10", 724, 3.0),
     flier("Flier11", 730, 2.0),
     charged("Sniper12", 742),
+    lobber("Lobber10", 800),                    # the last part: a lobber past the spikes
+    flier("Flier12", 806, 3.0),
+    charged("Sniper13", 846),                   # past the pool, a lobber behind it
+    lobber("Lobber11", 854),
+    flier("Flier13", 870, 5.0),
+    charged("Sniper14", 878, 2),                # at the bank's far end
+    {"name": "Hopper07", "template": "Enemy008", "position": [890, 0]},
+    {"name": "Hopper08", "template": "Enemy008", "position": [896, 0]},
+    charged("Sniper15", 940),                   # the last charged shooter and lobber
+    lobber("Lobber12", 948),
+    flier("Flier14", 956, 2.5),
+    charged("Sniper16", 1000),                  # past the last pool
+    flier("Flier15", 1008, 3.0),
+    lobber("Lobber13", 1014),
 ]
-items = kit_and_checkpoint(1, 106) + kit_and_checkpoint(2, 212) + kit_and_checkpoint(3, 318) + kit_and_checkpoint(4, 612)
+items = kit_and_checkpoint(1, 106) + kit_and_checkpoint(2, 212) + kit_and_checkpoint(3, 318) + kit_and_checkpoint(4, 612) + kit_and_checkpoint(5, 752)
 signs = [
     title(6, "第十一關 雪原 · Stage 11 Snowfield"),
     text("SniperSign", 20, 4.4, "準星變紅就會射擊 When the sight turns red, it fires"),
@@ -106,15 +138,16 @@ signs = [
 firs = [(-8, 0), (10, 0), (38, 0), (64, 0), (84, 0), (110, 0), (150, 0), (168, 0), (196, 2), (210, 0),
         (222, 0), (252, 0), (268, 0), (294, 1), (312, 0), (328, 0), (360, 0), (370, 0), (396, 0), (410, 2), (422, 0),
         (436, 0), (460, 0), (480, 0), (492, 0), (506, 0), (534, 2), (552, 0), (562, 0), (590, 0), (622, 0),
-        (644, 0), (672, 0), (688, 2), (700, 0), (720, 0), (736, 0), (752, 0), (768, 0)]
-rocks = [(2, 0), (24, 0), (70, 0), (102, 0), (118, 0), (160, 0), (188, 0), (216, 0), (284, 0), (314, 0), (358, 0), (402, 0), (420, 0), (458, 0), (488, 0), (550, 0), (600, 0), (626, 0), (680, 0), (734, 0), (764, 0)]
+        (644, 0), (672, 0), (688, 2), (700, 0), (720, 0), (736, 0), (752, 0), (762, 0), (796, 0), (810, 0), (840, 0), (858, 0), (868, 2), (886, 0),
+        (900, 0), (932, 0), (952, 0), (964, 0), (972, 0), (996, 0), (1012, 0), (1024, 0), (1036, 0)]
+rocks = [(2, 0), (24, 0), (70, 0), (102, 0), (118, 0), (160, 0), (188, 0), (216, 0), (284, 0), (314, 0), (358, 0), (402, 0), (420, 0), (458, 0), (488, 0), (550, 0), (600, 0), (626, 0), (680, 0), (734, 0), (764, 0), (792, 0), (838, 0), (884, 0), (930, 0), (960, 0), (994, 0), (1020, 0)]
 
-objects = head(11, (-4, 0.7), 89, 104)
+objects = head(11, (-4, 0.7), 120, 135)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
-            goal(760, 0),
+            goal(1030, 0),
             scenery(firs, rocks, signs)]
 set_monsters(objects)
 write(11, "Stage 11, Snowfield: a charged shooter met alone on flat ground (its sight narrows and turns red a "
@@ -124,4 +157,5 @@ write(11, "Stage 11, Snowfield: a charged shooter met alone on flat ground (its 
           "shooter and a lobber, hoppers and fliers; a last part of all of it (jittering ledges over spikes, pools, "
           "a charged shooter on a bank, a lobber behind a charged shooter); jittering ledges up to a bank with a "
           "charged shooter, a pool, jittering ledges over spikes, a lobber on a bank, a last pool and the last "
-          "charged shooter; four checkpoints, each with a first-aid kit.", objects)
+          "charged shooter; a last part of jittering ledges over spikes, a pool, charged shooters with lobbers "
+          "behind them and on a bank, a last pool; five checkpoints, each with a first-aid kit.", objects)
