@@ -38,6 +38,15 @@ class Map:
         for x in range(a, b):
             self.cols[x] = ("water", -1)
 
+    def pool(self, a, b, top):
+        """A pool sunk in ground whose top is at `top`: its water one unit under the top, deep to
+        y -2 (water() is the pool of ground at y 0)."""
+        for x in range(a, b):
+            self.cols[x] = ("ground", -2)
+            for y in range(-2, top - 2):
+                self.extra[(x, y)] = "w"
+            self.extra[(x, top - 2)] = "~"
+
     def block(self, a, b, y0, y1):
         """A block of tiles covering world y from y0 to y1 (its top row is the snow-capped top tile)."""
         for x in range(a, b):

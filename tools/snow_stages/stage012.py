@@ -14,19 +14,9 @@ m.ground(26, 300, 3)             # the snow shelf the run comes along, from the 
 m.spikes(150, 166, 3)            # a spike bed under two ledges against the runner
 m.ground(286, 300, 14)           # the cliff behind the start
 
-
-def pool(a, b):
-    """A pool sunk in the shelf: its water one unit under the shelf's top, deep to y -2."""
-    for x in range(a, b):
-        m.cols[x] = ("ground", -2)
-        for y in (-2, -1, 0):
-            m.extra[(x, y)] = "w"
-        m.extra[(x, 1)] = "~"
-
-
-pool(232, 242)                   # crossed on a wind ledge at the runner's back
-pool(196, 210)                   # crossed on jittering ledges
-pool(100, 114)                   # the last: a jittering ledge and a wind ledge
+m.pool(232, 242, 3)              # crossed on a wind ledge at the runner's back
+m.pool(196, 210, 3)              # crossed on jittering ledges
+m.pool(100, 114, 3)              # the last: a jittering ledge and a wind ledge
 
 furniture = [
     wind("Wind01", 237, 4.0, -3),        # the wind at the runner's back (to the left) over the first pool
