@@ -13,10 +13,12 @@ spread draws from) still tells in the fight, whose script has few HP to spare: -
 shoot button for that many frames while the runner waits (shots into the empty run-up); try a
 few values and keep one with which `stage_bot replay OUT` wins the fight as the arena does.
 
-Stage009.txt: the run-up of `stage009.py --runup` solved by `stage_bot solve Stage009RunUp
---profile sharp` from Stage009.save.json without its energy burst, STOP_FRAME 1562 (the runner
-at x 124.0, where BossArena003 starts it), --wait 90 --fire 26 (24 to 28 win; 0 to 22 and 30
-lose the fight near its end, as does a stop one frame early or late)."""
+For Stage009 this is the fallback when the bot's own solve of the whole stage (about 16 minutes
+of solving on a busy machine) does not win the fight: the run-up of `stage009.py --runup` solved
+by `stage_bot solve Stage009RunUp --profile sharp` from Stage009.save.json without its energy
+burst, STOP_FRAME 1562 (the runner at x 124.0, where BossArena003 starts it), --wait 90 --fire 26
+won the fight as the arena does (24 to 28 did; 0 to 22 and 30 lost it near its end, as did a stop
+one frame early or late)."""
 import sys
 
 

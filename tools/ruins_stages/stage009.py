@@ -4,10 +4,11 @@ colossus's arena (Boss003), laid out exactly as assets/scenes/BossArena003.json 
 (the arena x 150 to 186 with the floor at y 0 and its right wall from x 186, the colossus at x 176,
 its discovery area from x 134), with the story dialog at its entrance.
 
+Its route is the level bot's (stage_bot solve Stage009 --profile sharp, about 1000 s of solving).
 With --runup it also writes assets/scenes/Stage009RunUp.json, the stage with the arena's boss
-replaced by a goal at x 126: the level bot's run-up to the arena is solved on it (with a save
-state without the energy burst, which the fight uses), and join_fight.py appends the arena's
-fight to that route. Delete the run-up scene afterwards; it is not part of the game."""
+replaced by a goal at x 126, for the quicker fallback: the bot's run-up to the arena solved on it
+(with a save state without the energy burst, which the fight uses) and the arena's fight appended
+by join_fight.py. Delete the run-up scene afterwards; it is not part of the game."""
 import json
 import os
 import sys
@@ -84,7 +85,7 @@ columns = [(-98, 0), (-76, 0), (-54, 0), (-36, 0), (-12, 0), (2, 0), (20, 0), (4
            (102, 0), (124, 0), (150, 0), (160, 0), (176, 0), (185, 0)]
 stones = [(-92, 0), (-68, 0), (-26, 0), (0, 0), (32, 0), (74, 0), (110, 0), (140, 0), (168, 0)]
 
-objects = head(9, (-96, 0.7), 120, 135, camera_extra={"components": [
+objects = head(9, (-96, 0.7), 120, 145, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 76, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
