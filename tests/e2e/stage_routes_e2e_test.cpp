@@ -216,7 +216,7 @@ TEST_P(BossStageDialog, TheBosssDialogStopsTheGameUntilItIsSkipped) {
 // route replays from the arena's script).
 INSTANTIATE_TEST_SUITE_P(Bosses, BossStageDialog,
                          ::testing::Values(DialogCase{6, 1103, 6000, 7}, DialogCase{12, 1833, 7400, 11},
-                                           DialogCase{24, 2361, 4700, 15}),
+                                           DialogCase{24, 3459, 5900, 22}),
                          [](const ::testing::TestParamInfo<DialogCase>& i) { return sceneName(i.param.stage); });
 
 // The last stage: its route wins the core warden's fight and stops on the result screen, whose
