@@ -2,7 +2,7 @@
 """Writes assets/scenes/Stage014.json: Quarry, homing shots, a gauntlet of falling traps set off by
 trigger areas, and camera shots that look at what waits ahead."""
 from quarry_common import (Map, head, text, title, scenery, goal, body, shooter, fall_trap, view_shot,
-                           items, write, set_monsters)
+                           room_view, items, write, set_monsters)
 
 m = Map(-30, 350)
 m.ground(-30, -12, 14)           # the pit wall behind the start
@@ -17,18 +17,19 @@ m.ground(332, 350, 14)           # the far wall
 G = "Course"
 course = []
 course += fall_trap(G, "Block1", 62, 5, 0, 52, 1.0)            # lands ahead: jump the fallen block
-course += view_shot(G, "Look1", 76, 88, (98, 2))               # the camera looks over the gap first
-course += view_shot(G, "Look2", 122, 128, (146, 2.5))          # the gauntlet seen whole before it
+course += view_shot(G, "Look1", 86, 92, (95, 2))               # the camera looks over the gap first
+course += room_view("Gauntlet", 118, 176)                       # the gauntlet seen whole: a wider view
+course += view_shot(G, "Look2", 122, 130, (132, 2.5))          # and a look down it before it
 course += fall_trap(G, "Block2", 136, 5, 0, 134.5, 1.0)        # five that fall behind a runner who keeps going
 course += fall_trap(G, "Block3", 142, 5, 0, 140.5, 1.0)
 course += fall_trap(G, "Block4", 148, 5, 0, 146.5, 1.0)
 course += fall_trap(G, "Block5", 160, 5, 0, 150, 1.0)          # this one lands ahead: jump it
 course += fall_trap(G, "Block6", 170, 5, 0, 168.5, 1.0)
-course += view_shot(G, "Look3", 236, 243, (258, 2))            # from the bench over the wide gap
+course += view_shot(G, "Look3", 238, 244, (247, 2))            # from the bench over the wide gap
 course += fall_trap(G, "Block7", 276, 5, 0, 274.5, 1.0)        # the last run: blocks and homing shots
 course += fall_trap(G, "Block8", 282, 5, 0, 280.5, 1.0)
 course += fall_trap(G, "Block9", 296, 5, 0, 286, 1.0)
-course += view_shot(G, "Look4", 300, 306, (318, 2))
+course += view_shot(G, "Look4", 300, 306, (309, 2))
 
 enemies = [
     shooter("Homing01", 34, 0, homing=True),          # alone on flat ground
@@ -54,7 +55,8 @@ derricks = [(-8, 0), (12, 0), (44, 0), (70, 0), (100, 1), (118, 0), (176, 0), (1
             (260, 1), (270, 0), (310, 0), (324, 0)]
 carts = [(2, 0), (20, 0), (56, 0), (84, 0), (114, 0), (194, 0), (218, 0), (240, 2), (268, 1), (302, 0)]
 
-objects = head(14, (-4, 0.7), 40, 55)
+objects = head(14, (-4, 0.7), 40, 55, camera_extra={"components": [
+    {"type": "CameraController", "RoomOutFOV": 78, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": G, "children": course},

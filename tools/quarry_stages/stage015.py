@@ -21,7 +21,7 @@ m.ground(36, 51, 14)             # the arena's right wall
 G = "Course"
 course = fall_trap(G, "Block1", -46, 5, 0, -47.5, 1.0)   # falls behind a runner who keeps going
 # Inside the arena the camera looks at its middle, so the golem at the right end stays in view.
-arena_view = view_shot(G, "ArenaView", 0, 35.5, (20, 2), height=10)
+arena_view = view_shot(G, "ArenaView", 8, 35.5, (19, 2), height=10)
 
 enemies = [
     body("Body01", -86, 0),
