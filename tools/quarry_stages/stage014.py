@@ -4,7 +4,7 @@ trigger areas, and camera shots that look at what waits ahead."""
 from quarry_common import (Map, head, text, title, scenery, goal, body, shooter, fall_trap, view_shot,
                            room_view, items, write, set_monsters)
 
-m = Map(-30, 350)
+m = Map(-30, 430)
 m.ground(-30, -12, 14)           # the pit wall behind the start
 m.pit(92, 96)                    # a spiked gap the first camera shot looks over
 m.ground(96, 108, 1)             # the landing, a homing shooter on it
@@ -12,7 +12,8 @@ m.water(186, 192)                # a sump after the gauntlet
 m.ground(226, 244, 2)            # a bench with two homing shooters
 m.pit(250, 255)                  # a wide spiked gap seen from the bench
 m.ground(255, 266, 1)
-m.ground(332, 350, 14)           # the far wall
+m.pit(356, 360)                  # the last part: a spiked gap among blocks and homing shots
+m.ground(412, 430, 14)           # the far wall
 
 G = "Course"
 course = []
@@ -30,6 +31,10 @@ course += fall_trap(G, "Block7", 276, 5, 0, 274.5, 1.0)        # the last run: b
 course += fall_trap(G, "Block8", 282, 5, 0, 280.5, 1.0)
 course += fall_trap(G, "Block9", 296, 5, 0, 286, 1.0)
 course += view_shot(G, "Look4", 300, 306, (309, 2))
+course += fall_trap(G, "Block10", 340, 5, 0, 338.5, 1.0)       # the last part: all of it together
+course += view_shot(G, "Look5", 344, 350, (353, 2))
+course += fall_trap(G, "Block11", 376, 5, 0, 367, 1.0)         # lands ahead
+course += fall_trap(G, "Block12", 384, 5, 0, 382.5, 1.0)
 
 enemies = [
     shooter("Homing01", 34, 0, homing=True),          # alone on flat ground
@@ -43,6 +48,9 @@ enemies = [
     shooter("Homing06", 290, 0, homing=True, phase=0.5),
     body("Body04", 308, 0),
     shooter("Homing07", 318, 0, homing=True),
+    shooter("Homing08", 350, 0, homing=True, phase=0.5),
+    body("Body05", 366, 0),
+    shooter("Homing09", 394, 0, homing=True),
 ]
 signs = [
     title(6, "第十四關 採石場 · Stage 14 Quarry"),
@@ -50,23 +58,26 @@ signs = [
     text("BlockSign", 52, 4.4, "看影子 落石 Falling blocks: read the shadow"),
     text("LookSign", 78, 4.6, "看前方 Look ahead"),
     text("RunSign", 128, 4.6, "別停下 Keep running"),
+    text("AllSign", 334, 4.2, "全部一起 All of it together"),
 ]
 derricks = [(-8, 0), (12, 0), (44, 0), (70, 0), (100, 1), (118, 0), (176, 0), (196, 0), (214, 0), (230, 2),
-            (260, 1), (270, 0), (310, 0), (324, 0)]
-carts = [(2, 0), (20, 0), (56, 0), (84, 0), (114, 0), (194, 0), (218, 0), (240, 2), (268, 1), (302, 0)]
+            (260, 1), (270, 0), (310, 0), (324, 0), (344, 0), (372, 0), (398, 0)]
+carts = [(2, 0), (20, 0), (56, 0), (84, 0), (114, 0), (194, 0), (218, 0), (240, 2), (268, 1), (302, 0), (336, 0), (380, 0)]
 
-objects = head(14, (-4, 0.7), 40, 55, camera_extra={"components": [
+objects = head(14, (-4, 0.7), 50, 65, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 78, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": G, "children": course},
-            items(("cp", 112, 0), ("kit", 116, 0), ("cp", 210, 0), ("kit", 214, 0)),
-            goal(326, 0),
+            items(("cp", 112, 0), ("kit", 116, 0), ("cp", 210, 0), ("kit", 214, 0), ("cp", 328, 0), ("kit", 332, 0)),
+            goal(404, 0),
             scenery(derricks, carts, signs)]
 set_monsters(objects)
 write(14, "Stage 14, Quarry: shielded shooters that fire homing shots, met alone on flat ground, then past a "
           "spiked gap the camera looks over first; a falling block that lands ahead, then a gauntlet of five "
           "(four fall behind a runner who keeps going, one lands ahead to be jumped) that the camera shows "
           "whole before it; a bench with two homing shooters and a camera shot over a wide spiked gap; a last "
-          "run of blocks, a bursting body and homing shooters; two checkpoints, each with a first-aid kit.",
+          "run of blocks, a bursting body and homing shooters; a last part of all of it after a third checkpoint: "
+          "blocks, a homing shooter, a camera shot over a spiked gap, a body, a block that lands ahead; three "
+          "checkpoints, each with a first-aid kit.",
       objects)
