@@ -173,11 +173,14 @@ def turret(name, x, y=0, timer=0.0):
     return o
 
 
-def homing_shooter(name, x, y=0):
+def homing_shooter(name, x, y=0, find=12, first=1.5):
     """A charged shooter (Enemy011, a full second of warning) whose shot is the accelerating
-    homing EnemyBullet014: slow and turning for its first second, then straight and fast."""
+    homing EnemyBullet014: slow and turning for its first second, then straight and fast. It
+    notices the runner from `find` units and fires `first` seconds later, so its shot is met
+    before the runner's fire can reach it."""
     return {"name": name, "template": "Enemy011", "position": [x, y],
-            "components": [{"type": "Enemy011", "BulletObject": "EnemyBullet014"}]}
+            "components": [{"type": "Enemy011", "BulletObject": "EnemyBullet014", "FindDistance": find,
+                            "AttackTime": first}]}
 
 
 def write(stage, comment, objects):

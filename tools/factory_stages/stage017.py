@@ -7,16 +7,19 @@ from factory_common import (Map, head, text, title, scenery, goal, conveyor, shu
 m = Map(-30, 500)
 m.ground(-30, -12, 14)           # the hall's wall behind the start
 m.block(50, 56, 0, 2)            # a step with a turret on it
+m.block(76, 81, 3, 4)            # a shelf over the way: the homing shooter on it is out of the shots' line
 m.ground(92, 100, -1)            # belts in the floor
 m.pit(104, 112)                  # a pit crossed on a platform
 m.pit(172, 184)                  # a pit crossed on a platform
 m.ground(188, 198, 1)            # a turret's step past it
 m.ground(206, 214, -1)           # belts running back, a shooter at their end
+m.block(216, 221, 3, 4)          # on a shelf
 m.ground(268, 278, 2)            # the homing shooter's ledge
 m.pit(280, 292)
 m.ground(344, 356, -1)           # belts running back under a turret's ring
 m.pit(366, 380)                  # a platform over a pit to a homing shooter
 m.ground(396, 404, 2)            # a step with a turret on it, a dasher over the way
+m.block(424, 429, 3, 4)          # one of the last pair on a shelf
 m.ground(480, 500, 14)           # the far wall
 
 G = "Course"
@@ -29,12 +32,12 @@ course += dasher(G, "Dasher04", 440, 2.4, idle_timer=1.6)
 enemies = [
     turret("Ring01", 30),                         # alone on flat ground: jump through a gap
     turret("Ring02", 53, 2),                      # on a step, its ring falls from above
-    homing_shooter("Homing01", 78),               # alone: step aside once it runs straight
+    homing_shooter("Homing01", 78.5, 4, find=14, first=1.0),               # alone: step aside once it runs straight
     turret("Ring03", 118),                        # past the first pit
     turret("Ring04", 140),                        # a turret and a shooter together
     homing_shooter("Homing02", 150),
     turret("Ring05", 194, 1),                     # on the step past the second pit
-    homing_shooter("Homing03", 218),              # at the end of the belts running back
+    homing_shooter("Homing03", 218.5, 4, find=14, first=1.0),              # at the end of the belts running back
     turret("Ring06", 246),                        # two turrets out of step
     turret("Ring07", 256, timer=1.5),
     homing_shooter("Homing04", 274, 2),           # on a ledge before the last pit
@@ -42,7 +45,7 @@ enemies = [
     turret("Ring09", 360),                        # past belts running back
     homing_shooter("Homing05", 386),              # beyond the last pit
     turret("Ring10", 400, 2),                     # on a step
-    homing_shooter("Homing06", 426),              # a pair of homing shooters
+    homing_shooter("Homing06", 426.5, 4, find=14, first=1.0),              # a pair of homing shooters
     homing_shooter("Homing07", 432),
     turret("Ring11", 452, timer=1.0),
 ]
@@ -66,7 +69,7 @@ items = [
 signs = [
     title(6, "第十七關 工廠 · Stage 17 Factory"),
     text("RingSign", 20, 4.4, "環形砲台 從空隙跳過 Ring turrets: jump through a gap"),
-    text("HomingSign", 68, 4.4, "追蹤彈先慢後快 最後一刻閃開 Homing shots speed up: dodge late"),
+    text("HomingSign", 68, 4.4, "追蹤彈先慢後快 最後一刻閃開 Homing shots speed up: dodge late", 0.4),
     text("PairSign", 134, 4.4, "砲台加追蹤彈 A turret and a shooter together"),
     text("StepSign", 240, 4.4, "兩座砲台錯開開火 Two turrets out of step"),
     text("PairSign2", 418, 4.4, "兩個追蹤彈射手 Two homing shooters"),
