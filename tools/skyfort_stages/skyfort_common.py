@@ -160,11 +160,13 @@ def shuttle(name, x_from, x_to, y, speed=2.5):
 def timed_door(group, name, door_x, area_x, seconds, floor_y=0):
     """A timed door: a sealed door at door_x that opens `seconds` after the runner walks into the
     area at area_x (the area shows a hidden timer, whose countdown hides the door), so a room is
-    held until it opens. A lamp over the door goes out with it."""
-    return [{"name": name + "Door", "template": "SwitchDoorSkyfort", "position": [door_x, floor_y],
-             "children": [{"name": "Lamp", "position": [0, 4.4], "components": [{
-                 "type": "TextRenderer", "text": "%d\"" % seconds, "fontSize": 0.5, "bold": True,
-                 "color": "#ffe27a", "outlineColor": OUTLINE, "sortingLayer": "Foreground", "sortingOrder": 5}]}]},
+    held until it opens. Three door pieces stacked 12 units high, out of reach of a double jump;
+    the seconds are written on the lowest."""
+    pieces = [{"name": "Piece%d" % i, "template": "SwitchDoorSkyfort", "position": [0, 4 * i]} for i in range(3)]
+    pieces.append({"name": "Seconds", "position": [0, 4.4], "components": [{
+        "type": "TextRenderer", "text": "%d\"" % seconds, "fontSize": 0.5, "bold": True,
+        "color": "#ffe27a", "outlineColor": OUTLINE, "sortingLayer": "Foreground", "sortingOrder": 5}]})
+    return [{"name": name + "Door", "position": [door_x, floor_y], "children": pieces},
             {"name": name + "Timer", "active": False, "components": [
                 {"type": "CountDownSetActive", "TargetObject": "%s/%sDoor" % (group, name),
                  "CountDownTime": seconds, "Type": 0}]},

@@ -25,15 +25,15 @@ m.ground(800, 820, 14)           # the far wall
 
 R = "Rooms"
 rooms = []
-rooms += timed_door(R, "Room1", 66, 24, 6)
-rooms += timed_door(R, "Room2", 124, 74, 6)
-rooms += timed_door(R, "Room3", 202, 146, 8)
-rooms += timed_door(R, "Room4", 262, 212, 8)
-rooms += timed_door(R, "Room5", 342, 278, 8)
-rooms += timed_door(R, "Room6", 482, 426, 8)
-rooms += timed_door(R, "Room7", 542, 486, 8)
-rooms += timed_door(R, "Room8", 622, 556, 10)
-rooms += timed_door(R, "Room9", 712, 640, 10)
+rooms += timed_door(R, "Room1", 66, 24, 3)
+rooms += timed_door(R, "Room2", 124, 74, 3)
+rooms += timed_door(R, "Room3", 202, 146, 4)
+rooms += timed_door(R, "Room4", 262, 212, 3)
+rooms += timed_door(R, "Room5", 342, 278, 4)
+rooms += timed_door(R, "Room6", 482, 426, 4)
+rooms += timed_door(R, "Room7", 542, 486, 3)
+rooms += timed_door(R, "Room8", 622, 556, 4)
+rooms += timed_door(R, "Room9", 712, 640, 4)
 rooms += room_view("View1", 24, 70) + room_view("View2", 74, 128) + room_view("View3", 146, 206) + \
     room_view("View4", 212, 266) + room_view("View5", 278, 346) + room_view("View6", 360, 390) + \
     room_view("View7", 426, 484) + room_view("View8", 486, 546) + room_view("View9", 556, 626) + \
@@ -122,9 +122,10 @@ objects += [m.level(),
             goal(790, 0),
             scenery(banners, crystals, signs)]
 n = set_monsters(objects)
-write(20, "Stage 20, Sky fort: nine rooms, each shut by a timed door that opens 6 to 10 seconds after the runner "
-          "walks in (a CountDownSetActive shown by the room's entrance hides the door), so each room is held "
-          "until its door opens; every enemy kind met so far, mixed: chasers, a guard, a patroller and a bomber; "
+write(20, "Stage 20, Sky fort: nine rooms, each shut by a timed door that opens 3 or 4 seconds after the runner "
+          "walks in (a CountDownSetActive shown by the room's entrance hides the door), about the time a runner "
+          "needs to cross the room, so a runner who rushes waits at the door and one who fights finds it open; "
+          "every enemy kind met so far, mixed: chasers, a guard, a patroller and a bomber; "
           "a flying chaser, a flier, a hopper and a bursting body; a shooter, two bombers, a shielded shooter "
           "and a three-way turret; a charged shooter, a ring turret, a lock-on dasher and a patroller; then a "
           "little of everything; a long drop onto an island; four more rooms of the same kinds in new mixes (a "
