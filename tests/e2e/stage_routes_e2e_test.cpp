@@ -212,11 +212,11 @@ TEST_P(BossStageDialog, TheBosssDialogStopsTheGameUntilItIsSkipped) {
 }
 
 // The warden (stage 6), the frost sorceress (stage 12, whose dialog stands over the end of the
-// shelf the runner comes along from the right) and the core warden (stage 24, whose fight the
-// route replays from the arena's script).
+// shelf the runner comes along from the right), the quarry golem (stage 15) and the core warden
+// (stage 24, whose fight the route replays from the arena's script).
 INSTANTIATE_TEST_SUITE_P(Bosses, BossStageDialog,
                          ::testing::Values(DialogCase{6, 1103, 6000, 7}, DialogCase{12, 1833, 7400, 11},
-                                           DialogCase{24, 3459, 5900, 22}),
+                                           DialogCase{15, 727, 7400, 4}, DialogCase{24, 3459, 5900, 21}),
                          [](const ::testing::TestParamInfo<DialogCase>& i) { return sceneName(i.param.stage); });
 
 // The last stage: its route wins the core warden's fight and stops on the result screen, whose

@@ -6,8 +6,8 @@ standing at x -6 at the end of the start countdown (frame 185).
   python3 tools/core_stages/route024.py BOT_ROUTE [--cut-x X] [--wait FRAMES]
 
 BOT_ROUTE is a route of Stage024 from `stage_bot solve Stage024 --profile sharp` (it need not win
-the fight). Its presses are kept up to the frame the runner first passes --cut-x (default -22,
-past the last checkpoint and its first-aid kit, before the arena's entrance); there every button
+the fight). Its presses are kept up to the frame the runner first passes --cut-x (default -26,
+past the last checkpoint, before its first-aid kit and the arena's entrance); there every button
 is let go, the runner walks to x -6 and stands, and the arena's script follows, shifted to that
 frame (after standing --wait frames more, default 0: the warden's fight goes as in the arena only
 for some frames of arrival, so try a few). Each step is measured by running the real program headless (build/release/burstrunner)
@@ -62,7 +62,7 @@ def run(lines, frames):
 
 def main():
     bot = sys.argv[1]
-    cut_x = float(sys.argv[sys.argv.index("--cut-x") + 1]) if "--cut-x" in sys.argv else -20.0
+    cut_x = float(sys.argv[sys.argv.index("--cut-x") + 1]) if "--cut-x" in sys.argv else -26.0
     wait = int(sys.argv[sys.argv.index("--wait") + 1]) if "--wait" in sys.argv else 0
     route = presses(bot)
     # The first frame the runner has passed cut_x (positions only grow along the run-up).
