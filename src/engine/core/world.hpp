@@ -75,6 +75,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // Seeded once by the run; each scene load restarts its sequence from that seed.
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     // Decided at the start of each frame, so a change takes effect from the next frame on.

@@ -1,0 +1,401 @@
+// The whole game in one run, as a new player plays it: from a fresh save on the logo page
+// (language chosen, story dialogs switched off on the settings panel), every stage in order
+// through the stage select, each played by its route from tests/e2e/routes/, the coins of the
+// clears spent on the upgrade page on exactly the loadout the next stage's route was recorded
+// with, adverts closed when they come, and after the last stage the end scene and the title.
+// The outcome is read back from the save file, and again after a restart through the stage
+// select's cards. Stages are built one world at a time: the run covers the unbroken run of built
+// stages from stage 1 and says where it ends while the later ones are missing.
+//
+// A route counts its frames from its scene's start in a run that starts in the stage; here the
+// stage loads in the middle of the run, so its lines are played from the frame the stage became
+// active (each scene load restarts the random sequence from the run's seed, see World).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/save_state.hpp"
+#include "engine/store/save_store.hpp"
+#include "engine/store_test_files.hpp"
+#include "engine/ui/text.hpp"
+#include "game/menus/scene_navigation.hpp"
+#include "game/menus/stage_button.hpp"
+#include "game/menus/stage_scroll.hpp"
+#include "game/menus/upgrade_controller.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/state/game_manager.hpp"
+#include "game_player.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRoutes = std::string(BURST_TEST_DIR) + "/e2e/routes";
+constexpr int kStages = 24;
+
+// The ten upgrades: the save key of the level and the name of the entry on the upgrade page
+// ("<name>Entry", bought with "<name>UpgradeButton").
+struct Upgrade {
+    const char* key;
+    const char* entry;
+};
+const Upgrade kUpgrades[] = {{"PlayerMaxHPLV", "MaxHP"},
+                             {"PlayerATKLV", "ATK"},
+                             {"PlayerHurtTimeLV", "HurtTime"},
+                             {"PlayerInvincibleTimeLV", "InvincibleTime"},
+                             {"PlayerSpeedLV", "Speed"},
+                             {"PlayerDoubleJumpSkillLV", "DoubleJump"},
+                             {"PlayerSprintSkillLV", "Sprint"},
+                             {"PlayerBackJumpSkillLV", "BackJump"},
+                             {"PlayerAutoShootSkillLV", "AutoShoot"},
+                             {"PlayerEnergyBurstSkillLV", "EnergyBurst"}};
+
+struct StageRoute {
+    int stage = 0;
+    std::string scene;
+    std::string saveState;  // the file
+    engine::InputScript script;
+    std::map<std::string, int> levels;  // the loadout the route was recorded with
+};
+
+// The built stages with their routes, from stage 1 on while both exist.
+std::vector<StageRoute> builtRoutes(std::vector<std::string>& errors) {
+    std::vector<StageRoute> out;
+    for (int n = 1; n <= kStages; ++n) {
+        StageRoute r;
+        r.stage = n;
+        r.scene = game::stageSceneName(n);
+        const std::string route = kRoutes + "/" + r.scene + ".txt";
+        const std::string state = kRoutes + "/" + r.scene + ".save.json";
+        r.saveState = state;
+        if (!engine::World::sceneExists(r.scene) || !fs::exists(route) || !fs::exists(state)) break;
+        std::vector<app::SaveStateValue> values;
+        if (!engine::loadInputScript(route, r.script, errors) || !app::loadSaveState(state, values, errors)) break;
+        for (const Upgrade& u : kUpgrades) r.levels[u.key] = 0;
+        for (const auto& v : values) {
+            if (r.levels.count(v.key)) r.levels[v.key] = static_cast<int>(v.integer);
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+template <class T>
+T* componentOn(e2e::GamePlayer& g, const std::string& name) {
+    engine::GameObject* go = g.world().find(name);
+    return go ? go->getComponent<T>() : nullptr;
+}
+
+game::GameManager* gameManager(e2e::GamePlayer& g) { return componentOn<game::GameManager>(g, "GameManager"); }
+
+int level(game::GameManager& gm, const std::string& key) {
+    const engine::FieldInfo* f = gm.type().field(key);
+    return f ? *static_cast<const std::int32_t*>(f->get(&gm)) : -1;
+}
+
+std::string twoDecimals(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    return buf;
+}
+
+std::string describe(const std::vector<std::string>& problems) {
+    std::string s;
+    for (const auto& p : problems) s += "  " + p + "\n";
+    return s;
+}
+
+// How a stage's run ended, as the save and the player show it.
+struct Outcome {
+    float time = 0, score = 0, hp = 0;
+    int kills = 0;
+    std::string rank;
+};
+
+Outcome outcomeOf(e2e::GamePlayer& g, int stage) {
+    Outcome o;
+    const std::string n = std::to_string(stage);
+    o.time = engine::saveStore().getFloat("playerStageTimeRecord_" + n);
+    o.score = engine::saveStore().getFloat("playerStageScoreRecord_" + n);
+    o.rank = engine::saveStore().getString("playerStageRankRecord_" + n);
+    if (auto* p = componentOn<game::PlayerController>(g, "Player_root")) {
+        o.hp = p->HP;
+        o.kills = p->KillMonsters;
+    }
+    return o;
+}
+
+// The route played as the route replay plays it: a run that starts in the stage, from its save state.
+Outcome freshRun(const StageRoute& r, std::vector<std::string>& problems) {
+    store_test::TempDir dir;
+    e2e::GamePlayer g(dir.path(), r.scene, r.saveState);
+    g.playRoute(r.script, 0);
+    auto* p = componentOn<game::PlayerController>(g, "Player_root");
+    const std::int64_t last = r.script.lines.empty() ? 0 : r.script.lines.back().frame;
+    if (p) g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, static_cast<int>(last + 900), "the clear");
+    problems = g.problems();
+    return outcomeOf(g, r.stage);
+}
+
+// What a stage's clear paid and what the upgrade page took after it.
+struct StageLedger {
+    int stage = 0;
+    Outcome outcome;
+    std::string rank;
+    int bonus = 0;
+    int spent = 0;
+    int adverts = 0;
+    double wallSeconds = 0;
+};
+
+// The stage select's card of stage n as the player sees it: best time, best score, rank shown.
+struct Card {
+    bool locked = true;
+    std::string time, score, rank;
+};
+
+Card readCard(e2e::GamePlayer& g, int n) {
+    Card c;
+    auto* b = componentOn<game::StageButton>(g, "Stage" + std::to_string(n));
+    if (!b) return c;
+    if (engine::GameObject* lock = b->lockImage.get()) c.locked = lock->activeInHierarchy();
+    if (const engine::Text* t = b->stageTimeRecordText.get()) c.time = t->text;
+    if (const engine::Text* t = b->stageScoreRecordText.get()) c.score = t->text;
+    const std::pair<const char*, const engine::ObjectRef*> ranks[] = {
+        {"S", &b->RankImageS}, {"A", &b->RankImageA}, {"B", &b->RankImageB}, {"C", &b->RankImageC}};
+    for (const auto& [name, ref] : ranks) {
+        if (engine::GameObject* img = ref->get(); img && img->activeInHierarchy()) c.rank += name;
+    }
+    return c;
+}
+
+// A restart: the program started again on the same save folder, through the title to the stage
+// select, whose cards show what the save holds.
+std::vector<Card> cardsAfterRestart(const std::string& saveDir, std::vector<std::string>& problems) {
+    e2e::GamePlayer g(saveDir);
+    std::vector<Card> cards;
+    if (g.reach("StartMenu") && g.tap("StartButton") && g.reach("SelectStage")) {
+        g.stepFrames(2);
+        for (int n = 1; n <= kStages; ++n) cards.push_back(readCard(g, n));
+    }
+    problems = g.problems();
+    for (const auto& e : g.errorsLogged()) problems.push_back("logged: " + e);
+    return cards;
+}
+
+class WholeGame : public ::testing::Test {
+protected:
+    store_test::TempDir dir;
+};
+
+TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCoinsOfTheClears) {
+    std::vector<std::string> errors;
+    const std::vector<StageRoute> routes = builtRoutes(errors);
+    ASSERT_TRUE(errors.empty()) << describe(errors);
+    ASSERT_GE(routes.size(), 1u) << "no stage with a route";
+    const bool wholeGame = static_cast<int>(routes.size()) == kStages;
+    std::vector<StageLedger> ledger;
+    const auto runStart = std::chrono::steady_clock::now();
+    std::int64_t frames = 0;
+    {
+        e2e::GamePlayer g(dir.path());
+        auto stopped = [&] { return !g.problems().empty(); };
+        ASSERT_EQ(g.scene(), "LogoPage");
+        // A first start asks for the language; then the title. Story dialogs off, as a player
+        // who wants to play only would set it, so the routes (recorded without them) play as written.
+        g.tap("English");
+        g.reach("StartMenu");
+        g.tap("SettingsButton");
+        g.tap("StoryDialogToggle");
+        g.tap("SettingsOkButton");
+        g.tap("StartButton");
+        g.reach("SelectStage");
+        ASSERT_FALSE(stopped()) << describe(g.problems());
+        game::GameManager* gm = gameManager(g);
+        ASSERT_NE(gm, nullptr);
+        EXPECT_EQ(gm->ShowStoryDialog, 0);
+
+        for (std::size_t i = 0; i < routes.size() && !stopped(); ++i) {
+            const StageRoute& r = routes[i];
+            SCOPED_TRACE(r.scene);
+            const auto stageStart = std::chrono::steady_clock::now();
+            StageLedger row;
+            row.stage = r.stage;
+            if (g.scene() == "SelectStage") {
+                // Turn to the stage's page, as the stage select opens on the page played last.
+                auto* scroll = componentOn<game::StageScroll>(g, "Stages");
+                ASSERT_NE(scroll, nullptr);
+                const int page = (r.stage - 1) / 3;
+                for (int turns = 0; scroll->index < page && turns < 8 && !stopped(); ++turns) g.tap("PageDownButton");
+                EXPECT_EQ(scroll->index, page);
+                g.stepFrames(30);  // the glide
+                g.tap("Stage" + std::to_string(r.stage));
+            }
+            if (!g.reach(r.scene)) break;
+            // The stage loaded at the end of this frame: route frame k is frame sceneStart + k.
+            const std::int64_t sceneStart = g.frame();
+            gm = gameManager(g);
+            ASSERT_NE(gm, nullptr);
+            for (const auto& [key, lv] : r.levels) {
+                EXPECT_EQ(level(*gm, key), lv) << key << ": the stage starts from its route's loadout";
+            }
+            const int coinsBefore = gm->PlayerCoins;
+            const int adCounterBefore = gm->ADCounter;
+            const int advertsBefore = g.advertsClosed();
+            g.playRoute(r.script, sceneStart);
+            const std::int64_t lastLine = r.script.lines.empty() ? 0 : r.script.lines.back().frame;
+            auto* p = componentOn<game::PlayerController>(g, "Player_root");
+            ASSERT_NE(p, nullptr);
+            // After its last press a route may still run to the goal, and the clear counts down.
+            if (!g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); },
+                             static_cast<int>(sceneStart + lastLine + 900 - g.frame()), "the clear of " + r.scene)) {
+                break;
+            }
+            EXPECT_EQ(g.linesLeft(), 0u) << "the route had presses left after the clear";
+            // A first clear: the stage's record is this run's.
+            row.outcome = outcomeOf(g, r.stage);
+            row.rank = row.outcome.rank;
+            // The result as the player reads it; an advert the clear brings is closed on the way.
+            g.stepFrames(300);
+            g.stepUntil([&] { return !g.world().frozen(); }, 600, "the advert to close");
+            row.bonus = gm->PlayerCoins - coinsBefore;
+            row.adverts = g.advertsClosed() - advertsBefore;
+            EXPECT_EQ(row.bonus, p->RankBonus) << "the clear pays its rank's bonus";
+            const int bonusOfRank = row.rank == "S"   ? p->RankSBonus
+                                    : row.rank == "A" ? p->RankABonus
+                                    : row.rank == "B" ? p->RankBBonus
+                                                      : p->RankCBonus;
+            EXPECT_EQ(p->RankBonus, bonusOfRank) << "rank \"" << row.rank << "\"";
+            // The counter falls by one a clear; at 0 the interstitial comes and refills it.
+            const bool advertDue = adCounterBefore - 1 <= 0;
+            EXPECT_EQ(row.adverts, advertDue ? 1 : 0) << "advert counter " << adCounterBefore << " before the clear";
+            EXPECT_EQ(gm->ADCounter, adCounterBefore - 1 + (advertDue ? 5 : 0));
+
+            const bool last = i + 1 == routes.size();
+            if (last) {
+                if (r.stage == kStages) {
+                    g.tap("ButtonNext");
+                    g.reach("EndScene");
+                    g.stepFrames(240);  // the closing lines
+                    g.tap("TitleButton");
+                    g.reach("StartMenu");
+                }
+            } else {
+                // The next stage's loadout: bought on the upgrade page when it asks for more.
+                const StageRoute& next = routes[i + 1];
+                std::vector<const Upgrade*> buys;
+                for (const Upgrade& u : kUpgrades) {
+                    const int have = level(*gm, u.key), want = next.levels.at(u.key);
+                    EXPECT_GE(want, have) << next.scene << "'s save state takes back a level of " << u.key
+                                          << ": the loadouts must rise stage by stage";
+                    for (int k = have; k < want; ++k) buys.push_back(&u);
+                }
+                if (buys.empty()) {
+                    g.tap("ButtonNext");
+                } else {
+                    g.tap("ButtonUpgrade");
+                    g.reach("UpgradePage");
+                    for (const Upgrade* u : buys) {
+                        if (stopped()) break;
+                        auto* entry = componentOn<game::UpgradeController>(g, std::string(u->entry) + "Entry");
+                        ASSERT_NE(entry, nullptr) << u->entry;
+                        g.stepFrames(1);  // the entry shows the price of the next level
+                        const int price = entry->NeedCoins;
+                        const int coins = gm->PlayerCoins, lv = level(*gm, u->key);
+                        ASSERT_GE(coins, price) << "the coins of stages 1 to " << r.stage << " do not buy " << next.scene
+                                                << "'s loadout: " << u->key << " level " << lv + 1 << " costs " << price;
+                        g.tap(std::string(u->entry) + "UpgradeButton");
+                        EXPECT_EQ(level(*gm, u->key), lv + 1) << u->key;
+                        EXPECT_EQ(gm->PlayerCoins, coins - price) << u->key;
+                        row.spent += price;
+                    }
+                    g.tap("StagesButton");
+                    g.reach("SelectStage");
+                }
+            }
+            row.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stageStart).count();
+            ledger.push_back(row);
+            std::printf("%s: %.2f s, rank %s, HP %.0f, %d kills, +%d coins, %d spent on the upgrade page, %d advert(s); %.2f s\n",
+                        r.scene.c_str(), row.outcome.time, row.rank.c_str(), row.outcome.hp, row.outcome.kills, row.bonus,
+                        row.spent, row.adverts, row.wallSeconds);
+        }
+        EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
+        const std::vector<std::string> logged = g.errorsLogged();
+        EXPECT_TRUE(logged.empty()) << describe(logged);
+        if (wholeGame) EXPECT_EQ(g.scene(), "StartMenu") << "back at the title after the end scene";
+        frames = g.frame();
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+    ASSERT_EQ(ledger.size(), routes.size()) << "the run stopped before the last built stage";
+    const int lastStage = routes.back().stage;
+    std::printf("whole game: %d frames (%.0f s of play) in %.1f s; %s\n", static_cast<int>(frames), frames / 60.0, wall,
+                wholeGame ? "all 24 stages, the end scene and the title"
+                          : ("stages 1 to " + std::to_string(lastStage) + " built; the run ends after " +
+                             game::stageSceneName(lastStage) + " until " + game::stageSceneName(lastStage + 1) +
+                             " and its route exist")
+                                .c_str());
+
+    // The save file, as the game left it.
+    engine::SaveStore save;
+    ASSERT_TRUE(save.open(dir.file(engine::kSaveFileName)));
+    int earned = 0, spent = 0;
+    for (const StageLedger& row : ledger) {
+        const std::string n = std::to_string(row.stage);
+        EXPECT_GT(save.getFloat("playerStageTimeRecord_" + n), 0.0f) << "stage " << n;
+        EXPECT_GT(save.getFloat("playerStageScoreRecord_" + n), 0.0f) << "stage " << n;
+        EXPECT_EQ(save.getString("playerStageRankRecord_" + n), row.rank) << "stage " << n;
+        earned += row.bonus;
+        spent += row.spent;
+    }
+    for (int n = lastStage + 1; n < game::GameManager::kRecordSlots; ++n) {
+        EXPECT_EQ(save.getString("playerStageRankRecord_" + std::to_string(n)), "") << "stage " << n << " was not played";
+    }
+    EXPECT_EQ(save.getInt("playerUnlockID"), lastStage + 1);
+    EXPECT_EQ(save.getInt("PlayerCoins"), earned - spent) << "earned " << earned << ", spent " << spent;
+    for (const Upgrade& u : kUpgrades) EXPECT_EQ(save.getInt(u.key), routes.back().levels.at(u.key)) << u.key;
+    EXPECT_EQ(save.getInt("GameSetting_ShowStoryDialog", 1), 0);
+    EXPECT_EQ(save.getInt("GameSetting_Language", 99), 0);
+    std::printf("coins: %d earned, %d spent, %d left\n", earned, spent, earned - spent);
+    save.close();
+
+    // Each stage played as it plays in a run that starts in it: the route met the same world.
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        SCOPED_TRACE(routes[i].scene + " played on its own");
+        std::vector<std::string> problems;
+        const Outcome fresh = freshRun(routes[i], problems);
+        const Outcome& mid = ledger[i].outcome;
+        EXPECT_TRUE(problems.empty()) << describe(problems);
+        EXPECT_EQ(mid.time, fresh.time);
+        EXPECT_EQ(mid.score, fresh.score);
+        EXPECT_EQ(mid.rank, fresh.rank);
+        EXPECT_EQ(mid.hp, fresh.hp);
+        EXPECT_EQ(mid.kills, fresh.kills);
+    }
+
+    // Started again: the stage select shows every record the run made, and no other.
+    std::vector<std::string> problems;
+    const std::vector<Card> cards = cardsAfterRestart(dir.path(), problems);
+    EXPECT_TRUE(problems.empty()) << describe(problems);
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(kStages));
+    ASSERT_TRUE(save.open(dir.file(engine::kSaveFileName)));
+    for (int n = 1; n <= kStages; ++n) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        const Card& c = cards[static_cast<std::size_t>(n - 1)];
+        const std::string k = std::to_string(n);
+        EXPECT_EQ(c.locked, n > lastStage + 1);
+        if (n <= lastStage) {
+            EXPECT_EQ(c.time, twoDecimals(save.getFloat("playerStageTimeRecord_" + k)));
+            EXPECT_EQ(c.score, twoDecimals(save.getFloat("playerStageScoreRecord_" + k)));
+            EXPECT_EQ(c.rank, save.getString("playerStageRankRecord_" + k));
+        } else {
+            EXPECT_EQ(c.rank, "");
+        }
+    }
+}
+
+}  // namespace
