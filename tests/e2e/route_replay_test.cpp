@@ -145,6 +145,14 @@ std::string describe(const Replay& r) {
 class RouteReplay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RouteReplay, ClearsTheStageAndWritesItsRecords) {
+    // A kept route names its save state by file name, beside it: a path to elsewhere replays
+    // only on the machine it was recorded on.
+    engine::InputScript script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::loadInputScript(kRoutes + "/" + GetParam() + ".txt", script, errors));
+    EXPECT_FALSE(fs::path(script.saveState).has_parent_path())
+        << "the header names its save state by the path \"" << script.saveState
+        << "\"; keep it beside the route and name it by its file name";
     const Replay r = replayRoute(kRoutes + "/" + GetParam() + ".txt");
     EXPECT_TRUE(r.problems.empty()) << "route " << GetParam() << " no longer clears:\n" << describe(r);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/enemies/enemy_pattern.hpp"
+#include "game/enemies/enemy_shooting.hpp"
 
 namespace game {
 
@@ -30,6 +31,10 @@ void Enemy012::update() {
         const float t = SelfDestructTime;
         EnemyPattern::setAddColor(*this, EnemyRenderer, {1, t, t, 1 - t}, "warning glow");
         if (engine::SpriteRenderer* r = EnemyRenderer.get()) r->color = {1, t, t, 1};
+        if (FindPlayer && !fuseHeard && !FuseSound.empty()) {
+            fuseHeard = true;
+            EnemyShooting::playOnOwnSource(*this, FuseSound, EnemyShooting::kShotVolume, "FuseSound");
+        }
     }
     if (SelfDestructTime <= 0) Attack();
     if (HP <= 0) EnemyPattern::die(*this, {kBlastScale});
@@ -74,6 +79,7 @@ const auto reg = engine::registerComponent<Enemy012>("Enemy012")
                      .field<&Enemy012::Bullet>("Bullet")
                      .field<&Enemy012::SelfDestructTime>("SelfDestructTime")
                      .field<&Enemy012::EnemyRenderer>("EnemyRenderer")
+                     .field<&Enemy012::FuseSound>("FuseSound")
                      .field<&Enemy012::HitBack>("HitBack");
 }  // namespace
 

@@ -25,6 +25,9 @@ public:
     engine::TemplateRef Bullet;  // what the explosion leaves: a damage area
     float SelfDestructTime = 0;  // seconds of chasing left; counts down
     engine::ComponentRef<engine::SpriteRenderer> EnemyRenderer;
+    // Heard once as the last second of a chase begins, beside the red glow, so a runner who is
+    // looking elsewhere still knows to get away. Empty: silent.
+    engine::SoundRef FuseSound;
 
     void start() override;
     void update() override;
@@ -43,6 +46,7 @@ private:
     // one physics step, and its removal waits for the end of the frame: without this it would
     // go off once per collider, and again in the frame step, each blast hurting the player.
     bool isExploded = false;
+    bool fuseHeard = false;
 
 public:
     float HitBack = 0;

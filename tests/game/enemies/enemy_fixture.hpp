@@ -123,6 +123,13 @@ protected:
         engine::SilentAudioBackend* silent = audio ? audio->silent() : nullptr;
         return silent ? static_cast<int>(silent->recordsOf(engine::AudioEventKind::Play, clip).size()) : 0;
     }
+    // Played as a source's own clip or layered over it as a one-shot.
+    int heard(const std::string& clip) {
+        auto* audio = w.subsystem<engine::AudioSystem>();
+        engine::SilentAudioBackend* silent = audio ? audio->silent() : nullptr;
+        if (!silent) return 0;
+        return plays(clip) + static_cast<int>(silent->recordsOf(engine::AudioEventKind::OneShot, clip).size());
+    }
 
     static float flashAlpha(const engine::GameObject& enemy) {
         return enemy.getComponent<engine::SpriteRenderer>()->material.getColor("_AddColor").a;

@@ -459,5 +459,31 @@ TEST_F(EnemyTest, EveryMovingKindIsHeardWhenItLeapsDiesOrGoesOff) {
     EXPECT_EQ(plays("sfx_self_destruct"), 1) << "the bomb goes off with its own crack";
 }
 
+// The fuse is heard once as the last second of a chase begins, never by a bomb glowing before it
+// has noticed anyone, and once per bomb when two enter their last second in the same frame.
+TEST_F(SelfDestructTest, TheFuseHissesOnceWhenTheLastSecondOfAChaseBegins) {
+    StageSetup s;
+    s.playerX = -30;
+    s.playerY = 8;
+    s.playerFloats = true;
+    s.objects = placed("Bomb", "Enemy012", 0, 0,
+                       R"({"type": "Enemy012", "FindDistance": 5, "Speed": 0, "SelfDestructTime": 1.2, "HP": 100})") +
+                "," +
+                placed("Other", "Enemy012", 1, 0,
+                       R"({"type": "Enemy012", "FindDistance": 5, "Speed": 0, "SelfDestructTime": 1.2, "HP": 100})") +
+                "," + placed("Idle", "Enemy012", 60, 0, R"({"type": "Enemy012", "FindDistance": 1, "SelfDestructTime": 0.5})");
+    load(s);
+    w.step(30);
+    EXPECT_EQ(heard("sfx_fuse"), 0) << "glowing before any notice is silent";
+    movePlayer(-3.5f, 8);
+    ASSERT_GT(stepUntil([&] { return enemy().SelfDestructTime <= 1; }, 30), 0);
+    EXPECT_EQ(heard("sfx_fuse"), 2) << "both bombs, in the same frame, one hiss each";
+    w.step(20);
+    EXPECT_EQ(heard("sfx_fuse"), 2) << "not again in the same count-down";
+    EXPECT_EQ(plays("sfx_self_destruct"), 0);
+    ASSERT_GT(stepUntil([&] { return plays("sfx_self_destruct") > 0; }, 60), 0);
+    EXPECT_EQ(heard("sfx_fuse"), 2);
+}
+
 }  // namespace
 }  // namespace enemy_test
