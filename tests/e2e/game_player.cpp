@@ -49,8 +49,21 @@ void GamePlayer::queue(engine::InputScriptLine line) {
     queue_.insert(at, std::move(line));
 }
 
+namespace {
+bool closesAdvert(const engine::InputScriptLine& l) { return l.event.object == "AdCloseButton"; }
+}  // namespace
+
 void GamePlayer::step() {
     const std::int64_t due = frame() + 1;
+    if (world_.frozen()) {
+        // An advert covers the game and it stands still this frame: what the player meant to do
+        // next waits for it, so the route meets the game as it would have without the advert.
+        for (std::size_t i = next_; i < queue_.size(); ++i) {
+            if (!closesAdvert(queue_[i])) ++queue_[i].frame;
+        }
+        std::stable_sort(queue_.begin() + static_cast<std::ptrdiff_t>(next_), queue_.end(),
+                         [](const engine::InputScriptLine& a, const engine::InputScriptLine& b) { return a.frame < b.frame; });
+    }
     engine::InputScript now;
     now.path = "game player";
     while (next_ < queue_.size() && queue_[next_].frame <= due) {

@@ -4,7 +4,8 @@
 // fixed 60 Hz frame, and is played through the input module only: buttons are tapped by name
 // once they are shown, and a stage's route is fed frame for frame from the frame the stage
 // became active, as it would be in a run that started in the stage. Adverts that cover the game
-// are closed with their close button as soon as it is offered.
+// are closed with their close button as soon as it is offered; while one stands the game still,
+// the route's later lines wait with it.
 //
 // Whatever goes wrong (a button that never shows, a line that names nothing, an error logged)
 // is kept in problems(), with the frame and the scene, so a test can report it and stop.

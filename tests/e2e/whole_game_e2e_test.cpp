@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -396,6 +397,196 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
             EXPECT_EQ(c.rank, "");
         }
     }
+}
+
+
+// Records in all 24 slots, written as the game writes them (GameManager's Save), read back after
+// a restart through the stage select's cards and from the save file; then changed in the even
+// slots (the odd ones saved again as the game loaded them) and read back after a second restart.
+TEST_F(WholeGame, TheRecordsOfAll24SlotsSurviveARestart) {
+    const std::string ranks = "SABC";
+    struct Record {
+        float time, score;
+        std::string rank;
+    };
+    std::vector<Record> records(kStages + 1);
+    for (int n = 1; n <= kStages; ++n) {
+        records[static_cast<std::size_t>(n)] = {30.25f + static_cast<float>(n), 50.5f + 2.0f * static_cast<float>(n),
+                                                std::string(1, ranks[static_cast<std::size_t>(n % 4)])};
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        {
+            // The saves of a player who has finished the game: every stage cleared.
+            e2e::GamePlayer g(dir.path(), "SelectStage");
+            game::GameManager* gm = gameManager(g);
+            ASSERT_NE(gm, nullptr);
+            if (round == 1) {
+                // Better times and scores in the even stages, one rank up where there is room.
+                for (int n = 2; n <= kStages; n += 2) {
+                    Record& r = records[static_cast<std::size_t>(n)];
+                    r.time -= 10.5f;
+                    r.score += 1.25f;
+                    if (r.rank != "S") r.rank = std::string(1, ranks[ranks.find(r.rank) - 1]);
+                }
+            }
+            gm->Language = 0;
+            gm->unlockID = kStages + 1;
+            // The second time only the even stages are written: the odd ones go back as loaded.
+            for (int n = 1 + round; n <= kStages; n += 1 + round) {
+                const Record& r = records[static_cast<std::size_t>(n)];
+                gm->setStageTime(n, r.time);
+                gm->setStageScore(n, r.score, r.rank);
+            }
+            gm->Save();
+            g.stepFrames(2);
+            EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
+        }
+        std::vector<std::string> problems;
+        const std::vector<Card> cards = cardsAfterRestart(dir.path(), problems);
+        EXPECT_TRUE(problems.empty()) << describe(problems);
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(kStages));
+        engine::SaveStore save;
+        ASSERT_TRUE(save.open(dir.file(engine::kSaveFileName)));
+        for (int n = 1; n <= kStages; ++n) {
+            SCOPED_TRACE("stage " + std::to_string(n));
+            const Record& r = records[static_cast<std::size_t>(n)];
+            const Card& c = cards[static_cast<std::size_t>(n - 1)];
+            EXPECT_FALSE(c.locked);
+            EXPECT_EQ(c.time, twoDecimals(r.time));
+            EXPECT_EQ(c.score, twoDecimals(r.score));
+            EXPECT_EQ(c.rank, r.rank);
+            const std::string k = std::to_string(n);
+            EXPECT_EQ(save.getFloat("playerStageTimeRecord_" + k), r.time);
+            EXPECT_EQ(save.getFloat("playerStageScoreRecord_" + k), r.score);
+            EXPECT_EQ(save.getString("playerStageRankRecord_" + k), r.rank);
+        }
+        // Slot 0 and the slots past the last stage hold nothing.
+        for (int n : {0, kStages + 1, game::GameManager::kRecordSlots - 1}) {
+            EXPECT_EQ(save.getString("playerStageRankRecord_" + std::to_string(n)), "") << n;
+            EXPECT_EQ(save.getFloat("playerStageTimeRecord_" + std::to_string(n)), 0.0f) << n;
+        }
+        EXPECT_EQ(save.getInt("playerUnlockID"), kStages + 1);
+    }
+}
+
+// Stage 24's result screen: its next button leads to the end scene, whose closing story is read
+// (story dialogs are on in a fresh save), and from there the title. Played on a stand-in stage 24
+// (the real stage furniture on a short course), and on the real one by its route once it is built.
+std::string standInStage24() {
+    return R"({"objects": [
+  {"name": "BossBGM", "components": [{"type": "AudioSource", "clip": "music_boss"}]},
+  {"name": "GameManager", "template": "StageGameManager"},
+  {"name": "StageCommon", "template": "StageCommon", "overrides": {
+    "Player_root": {"position": [0, 0.7], "components": [{"type": "PlayerController",
+      "StageName": "Stage024", "StageID": 24, "MonstersAmount": 1, "ClearTimeS": 60, "ClearTimeA": 90,
+      "RankSBonus": 1110, "RankABonus": 777, "RankBBonus": 500, "RankCBonus": 278,
+      "GameStartCountDownSec": 3, "CountDownSec": 2, "ClearCountDownSec": 3}]},
+    "RespawnPoint": {"position": [0, 0.7]}}},
+  {"name": "Floor", "tag": "Wall", "layer": "Ground", "position": [0, -0.5],
+   "components": [{"type": "BoxCollider2D", "size": [400, 1]}]},
+  {"name": "Goal", "tag": "StageClearPoint", "layer": "Trigger", "position": [12, 1],
+   "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [1, 2]}]}
+]})";
+}
+
+TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToTheTitle) {
+    std::vector<std::string> errors;
+    const std::vector<StageRoute> routes = builtRoutes(errors);
+    const bool realStage24 = static_cast<int>(routes.size()) == kStages;
+    for (const bool real : {false, true}) {
+        if (real && !realStage24) {
+            std::printf("Stage024 or its route is not built yet: its next button is tried on the stand-in only\n");
+            continue;
+        }
+        SCOPED_TRACE(real ? "Stage024" : "stand-in Stage024");
+        store_test::TempDir saves;
+        std::ofstream(saves.file("at24.save.json")) << R"({"playerUnlockID": 24, "GameSetting_Language": 0})";
+        const std::string state = real ? routes.back().saveState : saves.file("at24.save.json");
+        e2e::GamePlayer g(saves.path(), real ? "Stage024" : "StartMenu", state);
+        if (real) {
+            // The route's save state turns story dialogs off; the closing story is read with them on.
+            engine::saveStore().setInt("GameSetting_ShowStoryDialog", 1);
+            g.playRoute(routes.back().script, 0);
+        } else {
+            ASSERT_TRUE(g.world().loadSceneText("Stage024", standInStage24()));
+        }
+        auto* p = componentOn<game::PlayerController>(g, "Player_root");
+        ASSERT_NE(p, nullptr);
+        if (!real) {
+            g.stepUntil([&] { return p->GameStart; }, 600, "the start countdown");
+            g.tap("ButtonRight");  // a tap is a step; the run holds it
+            engine::InputScript hold;
+            std::vector<std::string> errs;
+            ASSERT_TRUE(engine::parseInputScript("hold", "burstrunner-input 1\n1 down ButtonRight\n", hold, errs));
+            g.playRoute(hold, g.frame());
+        }
+        const int limit = real ? static_cast<int>(routes.back().script.lines.back().frame + 900) : 900;
+        ASSERT_TRUE(g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, limit, "the clear"))
+            << describe(g.problems());
+        EXPECT_EQ(engine::saveStore().getInt("playerUnlockID"), 25) << "stage 24 cleared as the newest unlocked";
+        EXPECT_NE(engine::saveStore().getString("playerStageRankRecord_24"), "");
+        g.tap("ButtonNext");
+        ASSERT_TRUE(g.reach("EndScene", 120)) << describe(g.problems());
+        EXPECT_FALSE(g.shown("MenuStageMissing"));
+        // The closing story: each page tapped until the panel closes.
+        ASSERT_TRUE(g.stepUntil([&] { return g.shown("DialogPanel"); }, 240, "the closing story"));
+        int taps = 0;
+        while (g.shown("DialogPanel") && taps < 20 && g.problems().empty()) {
+            g.stepFrames(20);
+            g.tap("TapArea");
+            ++taps;
+        }
+        EXPECT_FALSE(g.shown("DialogPanel"));
+        EXPECT_GE(taps, 2) << "a story of pages";
+        g.tap("TitleButton");
+        EXPECT_TRUE(g.reach("StartMenu", 240));
+        EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
+        const std::vector<std::string> logged = g.errorsLogged();
+        EXPECT_TRUE(logged.empty()) << describe(logged);
+    }
+}
+
+
+// An interstitial that a death calls for in the middle of a route (the advert counter ran out in
+// the stages before) stands the game still until it is closed; the route's later presses wait
+// with it, so the stage ends as it does in a run that starts in it, where no advert comes.
+TEST_F(WholeGame, AnAdvertAfterADeathMidRouteHoldsTheRestOfTheRouteUntilItIsClosed) {
+    engine::InputScript route;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::loadInputScript(std::string(BURST_TEST_DIR) + "/e2e/stage001_die_continue_clear.txt", route, errors))
+        << describe(errors);
+    const std::string state = kRoutes + "/Stage001.save.json";  // story dialogs off
+    Outcome outcomes[2];
+    int adverts[2] = {0, 0};
+    std::int64_t frames[2] = {0, 0};
+    for (int counter : {6, 1}) {
+        SCOPED_TRACE("advert counter " + std::to_string(counter));
+        const int k = counter == 1 ? 1 : 0;
+        store_test::TempDir saves;
+        e2e::GamePlayer g(saves.path(), "Stage001", state);
+        game::GameManager* gm = gameManager(g);
+        ASSERT_NE(gm, nullptr);
+        gm->ADCounter = counter;
+        g.playRoute(route, 0);
+        auto* p = componentOn<game::PlayerController>(g, "Player_root");
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, 4000, "the clear"))
+            << describe(g.problems());
+        EXPECT_EQ(g.linesLeft(), 0u);
+        outcomes[k] = outcomeOf(g, 1);
+        adverts[k] = g.advertsClosed();
+        frames[k] = g.frame();
+        EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
+    }
+    EXPECT_EQ(adverts[0], 0);
+    EXPECT_EQ(adverts[1], 1) << "the death brought the counter to 0";
+    EXPECT_GT(frames[1], frames[0] + 120) << "the advert stood for at least its 2 s";
+    EXPECT_EQ(outcomes[1].time, outcomes[0].time);
+    EXPECT_EQ(outcomes[1].score, outcomes[0].score);
+    EXPECT_EQ(outcomes[1].hp, outcomes[0].hp);
+    EXPECT_EQ(outcomes[1].kills, outcomes[0].kills);
+    EXPECT_GT(outcomes[0].time, 0.0f);
 }
 
 }  // namespace
