@@ -50,16 +50,26 @@ void GamePlayer::queue(engine::InputScriptLine line) {
 }
 
 namespace {
-bool closesAdvert(const engine::InputScriptLine& l) { return l.event.object == "AdCloseButton"; }
+// The taps that answer what holds the game still; everything else waits while it holds.
+bool answersAHold(const engine::InputScriptLine& l) {
+    return l.event.object == "AdCloseButton" || l.event.object == "TapArea";
+}
+constexpr int kReadingFrames = 20;  // a page read, then tapped
 }  // namespace
+
+bool GamePlayer::holdsTheGame() const {
+    // An advert freezes the world; a story dialog stops its time (from the frame after it opens
+    // through the frame of the tap that closes it, as a frame's time is taken before its taps).
+    return world_.frozen() || (dialogOpen_ && world_.time().timeScale == 0);
+}
 
 void GamePlayer::step() {
     const std::int64_t due = frame() + 1;
-    if (world_.frozen()) {
-        // An advert covers the game and it stands still this frame: what the player meant to do
-        // next waits for it, so the route meets the game as it would have without the advert.
+    if (holdsTheGame()) {
+        // What the player meant to do next waits, so the route meets the game as it would have
+        // in a run without the advert or the dialog.
         for (std::size_t i = next_; i < queue_.size(); ++i) {
-            if (!closesAdvert(queue_[i])) ++queue_[i].frame;
+            if (!answersAHold(queue_[i])) ++queue_[i].frame;
         }
         std::stable_sort(queue_.begin() + static_cast<std::ptrdiff_t>(next_), queue_.end(),
                          [](const engine::InputScriptLine& a, const engine::InputScriptLine& b) { return a.frame < b.frame; });
@@ -78,6 +88,32 @@ void GamePlayer::step() {
         input_->playScript({});
     }
     closeAdvert();
+    readDialog();
+}
+
+void GamePlayer::readDialog() {
+    const bool open = shown("DialogPanel");
+    if (open && !dialogOpen_) ++dialogsRead_;
+    dialogOpen_ = open;
+    if (!open && pageTapQueued_ >= 0) {
+        // Closed: a tap meant for the next page is not made.
+        queue_.erase(std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(next_), queue_.end(),
+                                    [](const engine::InputScriptLine& l) { return l.event.object == "TapArea"; }),
+                     queue_.end());
+    }
+    if (!open || world_.frozen()) {
+        pageTapQueued_ = -1;
+        return;
+    }
+    // Each page is read, then tapped: the first tap shows a line still being written in full.
+    if (pageTapQueued_ > frame()) return;
+    ++pagesTapped_;
+    engine::InputScriptLine l;
+    l.frame = frame() + kReadingFrames;
+    l.event.kind = engine::InputEvent::Kind::Click;
+    l.event.object = "TapArea";
+    queue(std::move(l));
+    pageTapQueued_ = frame() + kReadingFrames;
 }
 
 void GamePlayer::closeAdvert() {

@@ -4,8 +4,8 @@
 // fixed 60 Hz frame, and is played through the input module only: buttons are tapped by name
 // once they are shown, and a stage's route is fed frame for frame from the frame the stage
 // became active, as it would be in a run that started in the stage. Adverts that cover the game
-// are closed with their close button as soon as it is offered; while one stands the game still,
-// the route's later lines wait with it.
+// are closed with their close button as soon as it is offered, and story dialogs are read page
+// by page; while either holds the game still, the route's later lines wait with it.
 //
 // Whatever goes wrong (a button that never shows, a line that names nothing, an error logged)
 // is kept in problems(), with the frame and the scene, so a test can report it and stop.
@@ -53,6 +53,8 @@ public:
     std::size_t linesLeft() const { return queue_.size() - next_; }
 
     int advertsClosed() const { return advertsClosed_; }
+    int dialogsRead() const { return dialogsRead_; }
+    int pagesTapped() const { return pagesTapped_; }
     const std::vector<std::string>& problems() const { return problems_; }
     void problem(const std::string& what);
     // Error lines logged so far.
@@ -61,6 +63,8 @@ public:
 private:
     void queue(engine::InputScriptLine line);
     void closeAdvert();
+    void readDialog();
+    bool holdsTheGame() const;
 
     engine::LogCapture log_;
     engine::World world_;
@@ -69,6 +73,10 @@ private:
     std::size_t next_ = 0;
     int advertsClosed_ = 0;
     std::int64_t advertCloseQueued_ = -1;
+    int dialogsRead_ = 0;
+    int pagesTapped_ = 0;
+    bool dialogOpen_ = false;
+    std::int64_t pageTapQueued_ = -1;
     std::vector<std::string> problems_;
 };
 

@@ -151,6 +151,7 @@ struct StageLedger {
     int bonus = 0;
     int spent = 0;
     int adverts = 0;
+    int dialogs = 0;
     double wallSeconds = 0;
 };
 
@@ -191,10 +192,14 @@ std::vector<Card> cardsAfterRestart(const std::string& saveDir, std::vector<std:
 
 class WholeGame : public ::testing::Test {
 protected:
+    // The run; `storyDialogsOff`: switched off on the settings panel before the first stage,
+    // otherwise every dialog is read page by page as it comes.
+    void playWholeGame(bool storyDialogsOff);
+
     store_test::TempDir dir;
 };
 
-TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCoinsOfTheClears) {
+void WholeGame::playWholeGame(bool storyDialogsOff) {
     std::vector<std::string> errors;
     const std::vector<StageRoute> routes = builtRoutes(errors);
     ASSERT_TRUE(errors.empty()) << describe(errors);
@@ -207,19 +212,20 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
         e2e::GamePlayer g(dir.path());
         auto stopped = [&] { return !g.problems().empty(); };
         ASSERT_EQ(g.scene(), "LogoPage");
-        // A first start asks for the language; then the title. Story dialogs off, as a player
-        // who wants to play only would set it, so the routes (recorded without them) play as written.
+        // A first start asks for the language; then the title.
         g.tap("English");
         g.reach("StartMenu");
-        g.tap("SettingsButton");
-        g.tap("StoryDialogToggle");
-        g.tap("SettingsOkButton");
+        if (storyDialogsOff) {
+            g.tap("SettingsButton");
+            g.tap("StoryDialogToggle");
+            g.tap("SettingsOkButton");
+        }
         g.tap("StartButton");
         g.reach("SelectStage");
         ASSERT_FALSE(stopped()) << describe(g.problems());
         game::GameManager* gm = gameManager(g);
         ASSERT_NE(gm, nullptr);
-        EXPECT_EQ(gm->ShowStoryDialog, 0);
+        EXPECT_EQ(gm->ShowStoryDialog, storyDialogsOff ? 0 : 1);
 
         for (std::size_t i = 0; i < routes.size() && !stopped(); ++i) {
             const StageRoute& r = routes[i];
@@ -248,6 +254,7 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
             const int coinsBefore = gm->PlayerCoins;
             const int adCounterBefore = gm->ADCounter;
             const int advertsBefore = g.advertsClosed();
+            const int dialogsBefore = g.dialogsRead();
             g.playRoute(r.script, sceneStart);
             const std::int64_t lastLine = r.script.lines.empty() ? 0 : r.script.lines.back().frame;
             auto* p = componentOn<game::PlayerController>(g, "Player_root");
@@ -266,6 +273,12 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
             g.stepUntil([&] { return !g.world().frozen(); }, 600, "the advert to close");
             row.bonus = gm->PlayerCoins - coinsBefore;
             row.adverts = g.advertsClosed() - advertsBefore;
+            row.dialogs = g.dialogsRead() - dialogsBefore;
+            if (storyDialogsOff) {
+                EXPECT_EQ(row.dialogs, 0);
+            } else if (r.stage == 1 || r.stage % 3 == 0) {
+                EXPECT_GE(row.dialogs, 1) << "the story opens stage 1 and stands before each boss";
+            }
             EXPECT_EQ(row.bonus, p->RankBonus) << "the clear pays its rank's bonus";
             const int bonusOfRank = row.rank == "S"   ? p->RankSBonus
                                     : row.rank == "A" ? p->RankABonus
@@ -282,7 +295,10 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
                 if (r.stage == kStages) {
                     g.tap("ButtonNext");
                     g.reach("EndScene");
-                    g.stepFrames(240);  // the closing lines
+                    const int before = g.dialogsRead();
+                    g.stepFrames(240);  // the closing lines, and with dialogs on the closing story
+                    g.stepUntil([&] { return !g.shown("DialogPanel"); }, 1200, "the closing story to be read");
+                    EXPECT_EQ(g.dialogsRead() - before, storyDialogsOff ? 0 : 1);
                     g.tap("TitleButton");
                     g.reach("StartMenu");
                 }
@@ -321,9 +337,10 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
             }
             row.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stageStart).count();
             ledger.push_back(row);
-            std::printf("%s: %.2f s, rank %s, HP %.0f, %d kills, +%d coins, %d spent on the upgrade page, %d advert(s); %.2f s\n",
+            std::printf("%s: %.2f s, rank %s, HP %.0f, %d kills, +%d coins, %d spent on the upgrade page, %d advert(s), "
+                        "%d dialog(s); %.2f s\n",
                         r.scene.c_str(), row.outcome.time, row.rank.c_str(), row.outcome.hp, row.outcome.kills, row.bonus,
-                        row.spent, row.adverts, row.wallSeconds);
+                        row.spent, row.adverts, row.dialogs, row.wallSeconds);
         }
         EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
         const std::vector<std::string> logged = g.errorsLogged();
@@ -334,7 +351,8 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
     ASSERT_EQ(ledger.size(), routes.size()) << "the run stopped before the last built stage";
     const int lastStage = routes.back().stage;
-    std::printf("whole game: %d frames (%.0f s of play) in %.1f s; %s\n", static_cast<int>(frames), frames / 60.0, wall,
+    std::printf("whole game, story dialogs %s: %d frames (%.0f s of play) in %.1f s; %s\n",
+                storyDialogsOff ? "off" : "read", static_cast<int>(frames), frames / 60.0, wall,
                 wholeGame ? "all 24 stages, the end scene and the title"
                           : ("stages 1 to " + std::to_string(lastStage) + " built; the run ends after " +
                              game::stageSceneName(lastStage) + " until " + game::stageSceneName(lastStage + 1) +
@@ -359,7 +377,7 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
     EXPECT_EQ(save.getInt("playerUnlockID"), lastStage + 1);
     EXPECT_EQ(save.getInt("PlayerCoins"), earned - spent) << "earned " << earned << ", spent " << spent;
     for (const Upgrade& u : kUpgrades) EXPECT_EQ(save.getInt(u.key), routes.back().levels.at(u.key)) << u.key;
-    EXPECT_EQ(save.getInt("GameSetting_ShowStoryDialog", 1), 0);
+    EXPECT_EQ(save.getInt("GameSetting_ShowStoryDialog", 1), storyDialogsOff ? 0 : 1);
     EXPECT_EQ(save.getInt("GameSetting_Language", 99), 0);
     std::printf("coins: %d earned, %d spent, %d left\n", earned, spent, earned - spent);
     save.close();
@@ -399,6 +417,12 @@ TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageBuyingEachLoadoutWithTheCo
     }
 }
 
+
+TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageWithStoryDialogsOffBuyingEachLoadout) { playWholeGame(true); }
+
+// The same run by a player who reads the story: each dialog holds the game still until its last
+// page is tapped, and the route's later presses wait with it.
+TEST_F(WholeGame, FromAFreshSaveThroughEveryBuiltStageReadingEveryStoryDialog) { playWholeGame(false); }
 
 // Records in all 24 slots, written as the game writes them (GameManager's Save), read back after
 // a restart through the stage select's cards and from the save file; then changed in the even
@@ -529,16 +553,12 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
         g.tap("ButtonNext");
         ASSERT_TRUE(g.reach("EndScene", 120)) << describe(g.problems());
         EXPECT_FALSE(g.shown("MenuStageMissing"));
-        // The closing story: each page tapped until the panel closes.
+        // The closing story opens by itself and is read page by page until it closes.
+        const int pagesBefore = g.pagesTapped();
         ASSERT_TRUE(g.stepUntil([&] { return g.shown("DialogPanel"); }, 240, "the closing story"));
-        int taps = 0;
-        while (g.shown("DialogPanel") && taps < 20 && g.problems().empty()) {
-            g.stepFrames(20);
-            g.tap("TapArea");
-            ++taps;
-        }
-        EXPECT_FALSE(g.shown("DialogPanel"));
-        EXPECT_GE(taps, 2) << "a story of pages";
+        EXPECT_TRUE(g.stepUntil([&] { return !g.shown("DialogPanel"); }, 1200, "the closing story to close"));
+        EXPECT_EQ(g.dialogsRead(), 1);
+        EXPECT_GE(g.pagesTapped() - pagesBefore, 2) << "a story of pages";
         g.tap("TitleButton");
         EXPECT_TRUE(g.reach("StartMenu", 240));
         EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
