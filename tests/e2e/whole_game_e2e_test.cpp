@@ -529,8 +529,11 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
         const std::string state = real ? routes.back().saveState : saves.file("at24.save.json");
         e2e::GamePlayer g(saves.path(), real ? "Stage024" : "StartMenu", state);
         if (real) {
-            // The route's save state turns story dialogs off; the closing story is read with them on.
-            engine::saveStore().setInt("GameSetting_ShowStoryDialog", 1);
+            // The route's save state turns story dialogs off; switched on again before anything
+            // starts, the boss's dialog is read on the way (the route waits) and the closing story after.
+            game::GameManager* gm = gameManager(g);
+            ASSERT_NE(gm, nullptr);
+            gm->ShowStoryDialog = 1;
             g.playRoute(routes.back().script, 0);
         } else {
             ASSERT_TRUE(g.world().loadSceneText("Stage024", standInStage24()));
@@ -538,12 +541,12 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
         auto* p = componentOn<game::PlayerController>(g, "Player_root");
         ASSERT_NE(p, nullptr);
         if (!real) {
+            // Run right into the goal once the start countdown is over.
             g.stepUntil([&] { return p->GameStart; }, 600, "the start countdown");
-            g.tap("ButtonRight");  // a tap is a step; the run holds it
-            engine::InputScript hold;
+            engine::InputScript run;
             std::vector<std::string> errs;
-            ASSERT_TRUE(engine::parseInputScript("hold", "burstrunner-input 1\n1 down ButtonRight\n", hold, errs));
-            g.playRoute(hold, g.frame());
+            ASSERT_TRUE(engine::parseInputScript("run", "burstrunner-input 1\n1 down ButtonRight\n", run, errs));
+            g.playRoute(run, g.frame());
         }
         const int limit = real ? static_cast<int>(routes.back().script.lines.back().frame + 900) : 900;
         ASSERT_TRUE(g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, limit, "the clear"))
@@ -554,10 +557,10 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
         ASSERT_TRUE(g.reach("EndScene", 120)) << describe(g.problems());
         EXPECT_FALSE(g.shown("MenuStageMissing"));
         // The closing story opens by itself and is read page by page until it closes.
-        const int pagesBefore = g.pagesTapped();
+        const int pagesBefore = g.pagesTapped(), dialogsBefore = g.dialogsRead();
         ASSERT_TRUE(g.stepUntil([&] { return g.shown("DialogPanel"); }, 240, "the closing story"));
         EXPECT_TRUE(g.stepUntil([&] { return !g.shown("DialogPanel"); }, 1200, "the closing story to close"));
-        EXPECT_EQ(g.dialogsRead(), 1);
+        EXPECT_EQ(g.dialogsRead() - dialogsBefore, 1);
         EXPECT_GE(g.pagesTapped() - pagesBefore, 2) << "a story of pages";
         g.tap("TitleButton");
         EXPECT_TRUE(g.reach("StartMenu", 240));
@@ -566,7 +569,6 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
         EXPECT_TRUE(logged.empty()) << describe(logged);
     }
 }
-
 
 // An interstitial that a death calls for in the middle of a route (the advert counter ran out in
 // the stages before) stands the game still until it is closed; the route's later presses wait
