@@ -345,7 +345,9 @@ void WholeGame::playWholeGame(bool storyDialogsOff) {
         EXPECT_TRUE(g.problems().empty()) << describe(g.problems());
         const std::vector<std::string> logged = g.errorsLogged();
         EXPECT_TRUE(logged.empty()) << describe(logged);
-        if (wholeGame) EXPECT_EQ(g.scene(), "StartMenu") << "back at the title after the end scene";
+        if (wholeGame) {
+            EXPECT_EQ(g.scene(), "StartMenu") << "back at the title after the end scene";
+        }
         frames = g.frame();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
