@@ -66,6 +66,7 @@ bool GamePlayer::holdsTheGame() const {
 void GamePlayer::step() {
     const std::int64_t due = frame() + 1;
     if (holdsTheGame()) {
+        ++framesHeld_;
         // What the player meant to do next waits, so the route meets the game as it would have
         // in a run without the advert or the dialog.
         for (std::size_t i = next_; i < queue_.size(); ++i) {
@@ -133,12 +134,17 @@ void GamePlayer::closeAdvert() {
 }
 
 bool GamePlayer::stepUntil(const std::function<bool()>& done, int limit, const std::string& what) {
-    for (int n = 0; n < limit; ++n) {
+    // Frames held by an advert or a dialog do not count: the limit is on frames of play. An
+    // advert may be closed after seconds and each page is tapped, so a hold ends; a bound on all
+    // frames is kept all the same.
+    const std::int64_t heldBefore = framesHeld_;
+    const std::int64_t bound = 4 * static_cast<std::int64_t>(limit) + 3600;
+    for (std::int64_t n = 0; n - (framesHeld_ - heldBefore) < limit && n < bound; ++n) {
         if (done()) return true;
         step();
     }
     if (done()) return true;
-    problem("waited " + std::to_string(limit) + " frames for " + what);
+    problem("waited " + std::to_string(limit) + " frames of play for " + what);
     return false;
 }
 

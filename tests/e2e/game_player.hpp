@@ -36,7 +36,8 @@ public:
 
     // One frame, with the lines due in it.
     void step();
-    // Frames until `done` holds (false after `limit` frames, noted as a problem naming `what`).
+    // Frames until `done` holds (false after `limit` frames of play, frames held by an advert or
+    // a dialog not counted, noted as a problem naming `what`).
     bool stepUntil(const std::function<bool()>& done, int limit, const std::string& what);
     void stepFrames(int n);
 
@@ -55,6 +56,8 @@ public:
     int advertsClosed() const { return advertsClosed_; }
     int dialogsRead() const { return dialogsRead_; }
     int pagesTapped() const { return pagesTapped_; }
+    // Frames in which an advert or a dialog held the game still and the queued lines waited.
+    std::int64_t framesHeld() const { return framesHeld_; }
     const std::vector<std::string>& problems() const { return problems_; }
     void problem(const std::string& what);
     // Error lines logged so far.
@@ -75,6 +78,7 @@ private:
     std::int64_t advertCloseQueued_ = -1;
     int dialogsRead_ = 0;
     int pagesTapped_ = 0;
+    std::int64_t framesHeld_ = 0;
     bool dialogOpen_ = false;
     std::int64_t pageTapQueued_ = -1;
     std::vector<std::string> problems_;

@@ -64,23 +64,28 @@ struct StageRoute {
     std::map<std::string, int> levels;  // the loadout the route was recorded with
 };
 
-// The built stages with their routes, from stage 1 on while both exist.
+// Stage n's scene, route and save state, if all three exist.
+bool stageRoute(int n, StageRoute& r, std::vector<std::string>& errors) {
+    r.stage = n;
+    r.scene = game::stageSceneName(n);
+    const std::string route = kRoutes + "/" + r.scene + ".txt";
+    r.saveState = kRoutes + "/" + r.scene + ".save.json";
+    if (!engine::World::sceneExists(r.scene) || !fs::exists(route) || !fs::exists(r.saveState)) return false;
+    std::vector<app::SaveStateValue> values;
+    if (!engine::loadInputScript(route, r.script, errors) || !app::loadSaveState(r.saveState, values, errors)) return false;
+    for (const Upgrade& u : kUpgrades) r.levels[u.key] = 0;
+    for (const auto& v : values) {
+        if (r.levels.count(v.key)) r.levels[v.key] = static_cast<int>(v.integer);
+    }
+    return true;
+}
+
+// The built stages with their routes, from stage 1 on while they are built.
 std::vector<StageRoute> builtRoutes(std::vector<std::string>& errors) {
     std::vector<StageRoute> out;
     for (int n = 1; n <= kStages; ++n) {
         StageRoute r;
-        r.stage = n;
-        r.scene = game::stageSceneName(n);
-        const std::string route = kRoutes + "/" + r.scene + ".txt";
-        const std::string state = kRoutes + "/" + r.scene + ".save.json";
-        r.saveState = state;
-        if (!engine::World::sceneExists(r.scene) || !fs::exists(route) || !fs::exists(state)) break;
-        std::vector<app::SaveStateValue> values;
-        if (!engine::loadInputScript(route, r.script, errors) || !app::loadSaveState(state, values, errors)) break;
-        for (const Upgrade& u : kUpgrades) r.levels[u.key] = 0;
-        for (const auto& v : values) {
-            if (r.levels.count(v.key)) r.levels[v.key] = static_cast<int>(v.integer);
-        }
+        if (!stageRoute(n, r, errors)) break;
         out.push_back(std::move(r));
     }
     return out;
@@ -260,8 +265,8 @@ void WholeGame::playWholeGame(bool storyDialogsOff) {
             auto* p = componentOn<game::PlayerController>(g, "Player_root");
             ASSERT_NE(p, nullptr);
             // After its last press a route may still run to the goal, and the clear counts down.
-            if (!g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); },
-                             static_cast<int>(sceneStart + lastLine + 900 - g.frame()), "the clear of " + r.scene)) {
+            if (!g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, static_cast<int>(lastLine + 900),
+                             "the clear of " + r.scene)) {
                 break;
             }
             EXPECT_EQ(g.linesLeft(), 0u) << "the route had presses left after the clear";
@@ -518,8 +523,9 @@ std::string standInStage24() {
 
 TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToTheTitle) {
     std::vector<std::string> errors;
-    const std::vector<StageRoute> routes = builtRoutes(errors);
-    const bool realStage24 = static_cast<int>(routes.size()) == kStages;
+    StageRoute stage24;
+    const bool realStage24 = stageRoute(kStages, stage24, errors);
+    ASSERT_TRUE(errors.empty()) << describe(errors);
     for (const bool real : {false, true}) {
         if (real && !realStage24) {
             std::printf("Stage024 or its route is not built yet: its next button is tried on the stand-in only\n");
@@ -528,7 +534,7 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
         SCOPED_TRACE(real ? "Stage024" : "stand-in Stage024");
         store_test::TempDir saves;
         std::ofstream(saves.file("at24.save.json")) << R"({"playerUnlockID": 24, "GameSetting_Language": 0})";
-        const std::string state = real ? routes.back().saveState : saves.file("at24.save.json");
+        const std::string state = real ? stage24.saveState : saves.file("at24.save.json");
         e2e::GamePlayer g(saves.path(), real ? "Stage024" : "StartMenu", state);
         if (real) {
             // The route's save state turns story dialogs off; switched on again before anything
@@ -536,7 +542,7 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
             game::GameManager* gm = gameManager(g);
             ASSERT_NE(gm, nullptr);
             gm->ShowStoryDialog = 1;
-            g.playRoute(routes.back().script, 0);
+            g.playRoute(stage24.script, 0);
         } else {
             ASSERT_TRUE(g.world().loadSceneText("Stage024", standInStage24()));
         }
@@ -550,7 +556,7 @@ TEST_F(WholeGame, TheNextButtonAfterStage24LoadsTheEndSceneAndItsStoryLeadsToThe
             ASSERT_TRUE(engine::parseInputScript("run", "burstrunner-input 1\n1 down ButtonRight\n", run, errs));
             g.playRoute(run, g.frame());
         }
-        const int limit = real ? static_cast<int>(routes.back().script.lines.back().frame + 900) : 900;
+        const int limit = real ? static_cast<int>(stage24.script.lines.back().frame + 900) : 900;
         ASSERT_TRUE(g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, limit, "the clear"))
             << describe(g.problems());
         EXPECT_EQ(engine::saveStore().getInt("playerUnlockID"), 25) << "stage 24 cleared as the newest unlocked";
