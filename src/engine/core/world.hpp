@@ -57,6 +57,9 @@ public:
     virtual void render(World&) {}
     // Before an object's components get onDestroy and its handles die.
     virtual void objectDestroyed(World&, GameObject&) {}
+    // The old scene's objects are gone and the next scene's have not woken yet: state that
+    // belongs to a scene starts afresh here, as it would in a run that starts in the next one.
+    virtual void sceneUnloaded(World&) {}
     virtual void sceneLoaded(World&) {}
 };
 
