@@ -8,12 +8,16 @@
 //   presented (the summary line it prints right after), with the cache of baked sprites empty
 //   ("cold") or filled by the run before ("warm"). Goals at 1920 x 1080: title under 0.3 s and
 //   Stage001 under 0.5 s cold, both under 0.2 s warm.
+// - first_frame_empty_window: the same for a window with nothing in it, opened as the game opens
+//   its own: the display's share of the figures above (and its peak memory).
 // - peak_memory: the real program in Stage001 at 1920 x 1080 for 600 frames (everything the
 //   stage draws is baked while it loads); its peak resident memory ("peak_MB", goal under 100).
 // - stage001_frame: one Stage001 frame drawn in a window in this process while the clearing
 //   script plays, waited for by reading back one pixel; real time per frame (goal under 4 ms at
 //   1920 x 1080), and the screen pixels blended ("blended_screens", goal at most 2.5) and drawn
-//   unblended ("opaque_screens") per frame, as multiples of the screen. empty_frame is the same
+//   unblended ("opaque_screens") per frame, as multiples of the screen, and the processor time of
+//   all the process's threads per frame ("cpu_ms": the software GL's drawing threads included,
+//   steadier than the real time when other programs share the cores). empty_frame is the same
 //   window with nothing drawn: the part of a frame that is the display's, not the game's.
 #include "bench_support.hpp"
 #include <SDL.h>
@@ -53,10 +57,11 @@ namespace fs = std::filesystem;
 
 const std::string kScript = std::string(BURST_ASSET_DIR) + "/../tests/e2e/stage001_clear_fresh.txt";
 
-std::string program() {
+std::string self() {
     std::error_code ec;
-    return (fs::read_symlink("/proc/self/exe", ec).parent_path() / "burstrunner").string();
+    return fs::read_symlink("/proc/self/exe", ec).string();
 }
+std::string program() { return (fs::path(self()).parent_path() / "burstrunner").string(); }
 
 using bench::TempFolder;
 
@@ -68,7 +73,8 @@ struct RunResult {
 
 // Starts the program with `args`, its save and cache in `folder`, reads its output until it
 // ends, and reports when the summary line came and the process's peak memory.
-RunResult runProgram(const std::vector<std::string>& args, const std::string& folder) {
+RunResult runProgram(const std::vector<std::string>& args, const std::string& folder,
+                     const std::string& executable = program()) {
     RunResult r;
     int out[2];
     if (pipe(out) != 0) return r;
@@ -78,7 +84,7 @@ RunResult runProgram(const std::vector<std::string>& args, const std::string& fo
     }
     env.push_back("BURSTRUNNER_CACHE_DIR=" + folder + "/cache");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    std::vector<std::string> argv{program(), "--save-dir", folder};
+    std::vector<std::string> argv{executable, "--save-dir", folder};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv, cenv;
     for (auto& a : argv) cargv.push_back(a.data());
@@ -154,6 +160,29 @@ BENCHMARK(BM_FirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The floor under both figures above: this program started again as a window with nothing in
+// it, opened as the game opens its own, cleared and presented once (see emptyWindow below).
+// What the display's own start costs here, before the game has loaded anything.
+void BM_FirstFrameEmptyWindow(benchmark::State& state) {
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    double best = 1e9, peak = 0;
+    for (auto _ : state) {
+        TempFolder folder;
+        const RunResult r = runProgram({"--empty-window", size}, folder.path(), self());
+        if (!r.ok) {
+            state.SkipWithError("the empty window did not open (no display?)");
+            return;
+        }
+        state.SetIterationTime(r.firstFrameSeconds);
+        best = std::min(best, r.firstFrameSeconds);
+        peak = std::max(peak, r.peakMegabytes);
+    }
+    state.counters["best_s"] = best;
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_FirstFrameEmptyWindow)->Args({1920, 1080})->Args({1280, 720})->Iterations(5)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
 void BM_PeakMemoryStage001(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
@@ -169,6 +198,15 @@ void BM_PeakMemoryStage001(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_PeakMemoryStage001)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Processor time of every thread of this process so far: with a software GL the display's
+// drawing threads are counted too, which the wall time per frame hides when cores are shared.
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return sec(u.ru_utime) + sec(u.ru_stime);
+}
 
 struct QuietLog {
     QuietLog() { previous = engine::setLogSink([](const engine::LogEntry&) {}); }
@@ -209,6 +247,7 @@ void BM_Stage001Frame(benchmark::State& state) {
                 world->ensureSubsystem<engine::InputSystem>().playScript(script);
                 double blended = 0, opaque = 0, quads = 0, calls = 0;
                 long frames = 0;
+                const double cpuBefore = processCpuSeconds();
                 for (auto _ : state) {
                     world->runFrame(1.0f / 60.0f);
                     Uint32 px = 0;
@@ -222,7 +261,9 @@ void BM_Stage001Frame(benchmark::State& state) {
                     calls += st.drawCalls;
                     ++frames;
                 }
+                const double cpu = processCpuSeconds() - cpuBefore;
                 if (frames > 0) {
+                    state.counters["cpu_ms"] = cpu * 1000.0 / frames;
                     state.counters["blended_screens"] = blended / frames;
                     state.counters["opaque_screens"] = opaque / frames;
                     state.counters["quads"] = quads / frames;
@@ -266,9 +307,38 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame)->Args({1920, 1080})->Args({1280, 720})->Iterations(500)->UseRealTime()->Unit(
     benchmark::kMillisecond);
 
+// The child of BM_FirstFrameEmptyWindow: a window and renderer made with the game's hints and
+// flags, one cleared frame presented, the summary line, and out.
+int emptyWindow(const char* size) {
+    int w = 0, h = 0;
+    if (std::sscanf(size, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return 2;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Burst Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                             : nullptr;
+    if (window && !r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) return 1;
+    SDL_SetRenderDrawColor(r, 140, 200, 240, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    std::printf("summary: empty window %dx%d\n", w, h);
+    std::fflush(stdout);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started by BM_FirstFrameEmptyWindow: [--save-dir DIR] --empty-window WxH.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--empty-window") return emptyWindow(argv[i + 1]);
+    }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -129,6 +129,7 @@ struct FrameLoop {
     int finish() {
         input->stopRecording();
         std::printf("%s\n", summaryLine(*world, frames).c_str());
+        std::fflush(stdout);  // a reader on a pipe has it now, not after the window has closed
         world.reset();  // its textures go before the renderer
         return status;
     }

@@ -45,7 +45,8 @@ nlohmann::json playerValues(const std::string& scene) {
     return {};
 }
 
-class StageRoute : public ::testing::TestWithParam<RouteCase> {
+// The save file of a run: the route's save state, written before the program starts.
+class StageSave {
 protected:
     // The route's save state written as the save file; `storyDialogs` overrides its setting.
     void writeSave(const std::string& scene, int storyDialogs = -1) {
@@ -66,6 +67,8 @@ protected:
     }
     store_test::TempDir dir_;
 };
+
+class StageRoute : public ::testing::TestWithParam<RouteCase>, protected StageSave {};
 
 TEST_P(StageRoute, TheRouteClearsTheStageKillsEveryCountedEnemyAndUnlocksTheNext) {
     const RouteCase& c = GetParam();
@@ -149,21 +152,29 @@ TEST_F(Stage003Dialog, ReadThroughTheRouteStillWinsTheFight) {
     EXPECT_NE(store.getString("playerStageRankRecord_3"), "");
 }
 
-// Stage 6 with story dialogs on: the warden's dialog opens as the runner walks into the arena
-// (frame 1103 of the route: the first frame in which
-// `--watch DialogTrigger.TriggerDialog.ShowStoryDialog --watch-every 1` prints `missing`) and
-// stops the game until it is skipped: skipped after a short or a long look, the same route wins
-// the same fight in the same stage time as with dialogs off.
-class Stage006Dialog : public StageRoute {
+// A boss stage with story dialogs on: the boss's dialog opens as the runner walks into the arena
+// (`opens`, the frame of the route in which
+// `--watch DialogTrigger.TriggerDialog.ShowStoryDialog --watch-every 1` first prints `missing`)
+// and stops the game until it is skipped: skipped after a short or a long look, the same route
+// wins the same fight in the same stage time as with dialogs off.
+struct DialogCase {
+    int stage;
+    std::int64_t opens;
+    long frames;  // the route's clear plus the clear countdown, with room to spare
+    int kills;
+};
+
+class BossStageDialog : public ::testing::TestWithParam<DialogCase>, protected StageSave {
 protected:
     // The stage time of the clear, or 0; `wait` frames between the opening and the skip, or no
     // dialog at all when 0.
-    float clearTime(std::int64_t wait) {
+    float clearTime(const DialogCase& c, std::int64_t wait) {
+        const std::string scene = sceneName(c.stage);
         // Each run starts from the route's save state again.
         std::error_code gone;
         std::filesystem::remove(dir_.file(engine::kSaveFileName), gone);
-        writeSave("Stage006", wait > 0 ? 1 : 0);
-        std::ifstream in(e2e::script("routes/Stage006.txt"));
+        writeSave(scene, wait > 0 ? 1 : 0);
+        std::ifstream in(e2e::script("routes/" + scene + ".txt"));
         std::stringstream text;
         text << in.rdbuf();
         // The test writes the save itself (with the dialog setting it needs), so the route's
@@ -171,32 +182,37 @@ protected:
         std::string route = story_script::withoutSaveState(text.str());
         std::int64_t shift = 0;
         if (wait > 0) {
-            const story_script::Rewritten s =
-                story_script::withStoryDialog(route, kDialogOpens, {"click ButtonSkip"}, wait);
+            const story_script::Rewritten s = story_script::withStoryDialog(route, c.opens, {"click ButtonSkip"}, wait);
             route = s.text;
             shift = s.shift;
         }
-        const std::string path = dir_.file("Stage006-story.txt");
+        const std::string path = dir_.file(scene + "-story.txt");
         std::ofstream(path) << route;
-        const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(6000 + shift) + " --input " +
-                                                  path + " --save-dir " + dir_.path());
+        const e2e::ProgramRun r = e2e::runProgram("--headless --frames " + std::to_string(c.frames + shift) +
+                                                  " --input " + path + " --save-dir " + dir_.path());
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_TRUE(e2e::errorLines(r.output).empty()) << r.output;
-        EXPECT_NE(r.output.find("clear=1 kills=7 "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("clear=1 kills=" + std::to_string(c.kills) + " "), std::string::npos) << r.output;
         engine::SaveStore store;
         EXPECT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
-        return store.getFloat("playerStageTimeRecord_6");
+        return store.getFloat("playerStageTimeRecord_" + std::to_string(c.stage));
     }
-    static constexpr std::int64_t kDialogOpens = 1103;
 };
 
-TEST_F(Stage006Dialog, TheWardensDialogStopsTheGameUntilItIsSkipped) {
-    const float withoutDialog = clearTime(0);
+TEST_P(BossStageDialog, TheBosssDialogStopsTheGameUntilItIsSkipped) {
+    const DialogCase& c = GetParam();
+    const float withoutDialog = clearTime(c, 0);
     EXPECT_GT(withoutDialog, 0.0f);
     for (const std::int64_t wait : {40, 300}) {
         SCOPED_TRACE("skipped " + std::to_string(wait) + " frames after it opened");
-        EXPECT_NEAR(clearTime(wait), withoutDialog, 0.01f) << "the game moved while the dialog was open";
+        EXPECT_NEAR(clearTime(c, wait), withoutDialog, 0.01f) << "the game moved while the dialog was open";
     }
 }
+
+// The warden (stage 6) and the frost sorceress (stage 12, whose dialog stands over the end of the
+// shelf the runner comes along from the right).
+INSTANTIATE_TEST_SUITE_P(Bosses, BossStageDialog,
+                         ::testing::Values(DialogCase{6, 1103, 6000, 7}, DialogCase{12, 1833, 7400, 11}),
+                         [](const ::testing::TestParamInfo<DialogCase>& i) { return sceneName(i.param.stage); });
 
 }  // namespace

@@ -245,6 +245,49 @@ TEST(RenderBake, OverdrawCountsBlendedAndOpaqueScreenPixels) {
     }
 }
 
+// Backdrop bands go to the batcher with no texture: plain colour, an opaque band replacing what
+// is below and a see-through one mixing with it, between textured batches of either kind.
+TEST(RenderBake, UntexturedBatchesDrawPlainColourBetweenTexturedOnes) {
+    engine::OffscreenTarget target(50, 20);
+    ASSERT_TRUE(target.ok());
+    SDL_Renderer* sdl = target.sdl();
+    engine::Batcher& b = target.renderer().batcher();
+    const engine::AtlasRegion& white = target.renderer().sprites().white();
+    auto rect = [&](SDL_Texture* tex, float x0, SDL_Color c) {
+        const float x1 = x0 + 10;
+        const SDL_Vertex v[4] = {{{x0, 0}, c, {white.u0, white.v0}}, {{x1, 0}, c, {white.u1, white.v0}},
+                                 {{x1, 20}, c, {white.u1, white.v1}}, {{x0, 20}, c, {white.u0, white.v1}}};
+        b.quad(tex, v);
+    };
+    const SDL_Color green{0, 255, 0, 255}, halfRed{255, 0, 0, 128};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 255, 255);
+        SDL_RenderClear(sdl);
+        b.setBlend(false);
+        rect(nullptr, 0, green);
+        b.setBlend(true);
+        rect(white.texture, 10, halfRed);
+        rect(nullptr, 20, halfRed);
+        b.setBlend(false);
+        rect(white.texture, 30, green);
+        b.setBlend(true);
+        rect(nullptr, 40, halfRed);
+        b.flush();
+        Frame f;
+        f.width = 50;
+        f.height = 20;
+        ASSERT_TRUE(target.readPixels(f.px));
+        for (int x : {5, 35}) EXPECT_EQ(f.at(x, 10) & 0xFFFFFFu, 0x00FF00u) << x;
+        for (int x : {15, 25, 45}) {
+            EXPECT_NEAR(Frame::red(f.at(x, 10)), 128, 3) << x;
+            EXPECT_NEAR(Frame::blue(f.at(x, 10)), 127, 3) << x;
+            EXPECT_EQ(Frame::green(f.at(x, 10)), 0) << x;
+        }
+    }
+}
+
 TEST(RenderBake, TheFrameTimeOverlayShowsAtTheBottomWhenSwitchedOn) {
     const char* scene = R"({"objects": [
   {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#ffffff"}]}]})";

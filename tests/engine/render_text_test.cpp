@@ -90,3 +90,32 @@ TEST(RenderText, WrappingBreaksLinesToFitTheBox) {
     EXPECT_GE(cjk.lines, 3);  // Chinese breaks between characters
     EXPECT_LE(cjk.width, 90);
 }
+
+// A line typed out letter by letter makes a texture for every prefix; the cache lets go of the
+// prefixes no longer drawn, so their bytes stay bounded, while a string drawn every frame (the
+// interface's counter) keeps its one texture throughout. Typed twice: the bound holds again.
+TEST(RenderText, TypedOutLinesDoNotPileUpTexturesWhileShownStringsStay) {
+    engine::OffscreenTarget target(64, 64);
+    ASSERT_TRUE(target.ok());
+    engine::TextCache& cache = target.renderer().text();
+    const std::string line =
+        "Rin, do you read me? The village beacon just went dark, and the fields beyond the river are "
+        "full of their machines. Keep to the high ground and do not let them see you coming.";
+    const SDL_Texture* counter = cache.get("100 / 100", 32, true, 0, engine::TextAlign::Center, 2).fill;
+    ASSERT_NE(counter, nullptr);
+    std::size_t highest = 0, largest = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t n = 1; n <= line.size(); ++n) {
+            const engine::TextBlock& typed = cache.get(line.substr(0, n), 48, false, 1420, engine::TextAlign::Left, 0);
+            largest = std::max(largest, static_cast<std::size_t>(typed.width) * typed.height * 4);
+            EXPECT_EQ(cache.get("100 / 100", 32, true, 0, engine::TextAlign::Center, 2).fill, counter) << n;
+            cache.endFrame();
+            highest = std::max(highest, cache.bytes());
+        }
+        EXPECT_LE(cache.bytes(), engine::TextCache::kByteLimit + 3 * largest) << "pass " << pass;
+    }
+    // Without the bound every prefix would have stayed: far more than the limit.
+    ASSERT_GT(largest * line.size() / 2, engine::TextCache::kByteLimit * 2);
+    EXPECT_LE(highest, engine::TextCache::kByteLimit + 3 * largest);
+    EXPECT_LT(cache.size(), line.size() / 2);
+}

@@ -64,7 +64,13 @@ void Batcher::flush() {
     if (vertices_.empty()) return;
     // SDL takes the texture's blend mode when the call is queued, so one texture can serve
     // blended and unblended batches in turn.
-    if (texture_) SDL_SetTextureBlendMode(texture_, batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // Untextured triangles take the renderer's own draw blend mode instead.
+    const SDL_BlendMode mode = batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawCalls_;

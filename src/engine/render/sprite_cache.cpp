@@ -247,7 +247,10 @@ void SpriteCache::buildFrame(BakedFrame& out, const SpriteDef& def, int frame, f
     const Backdrop back = cutFrames_ ? backdropOf(def, frame, ppu) : Backdrop{};
     for (const BackdropBand& b : back.bands) {
         FramePiece p;
+        // No texture: plain vertex colour, which the display fills far more cheaply than a
+        // texture read per pixel (a band may cover the whole screen).
         p.image = white_;
+        p.image.texture = nullptr;
         if (back.vertical) {
             p.y0 = b.from;
             p.y1 = b.to;

@@ -29,7 +29,7 @@ struct AtlasRegion {
 };
 
 struct FramePiece {
-    AtlasRegion image;             // a backdrop band uses the cache's white area
+    AtlasRegion image;             // a backdrop band has no texture: it is drawn in vertex colour
     float x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // the part of the frame, fractions from its top-left
     Color corner[4];               // colour at top-left, top-right, bottom-right, bottom-left
     bool opaque = false;           // every pixel fully opaque: may be drawn without blending

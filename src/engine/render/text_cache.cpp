@@ -37,6 +37,11 @@ void whiten(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+std::size_t bytesOf(const TextBlock& b) {
+    const std::size_t layers = (b.fill ? 1 : 0) + (b.outline ? 1 : 0);
+    return static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height) * 4 * layers;
+}
+
 SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
     if (!s || !r) return nullptr;
     whiten(s);
@@ -69,16 +74,20 @@ const TextBlock& TextCache::get(const std::string& utf8, int px, bool bold, int 
     key_.assign(head);
     key_ += utf8;
     auto it = blocks_.find(key_);
-    if (it == blocks_.end()) it = blocks_.emplace(key_, render(utf8, px, bold, wrapWidth, align, outline)).first;
+    if (it == blocks_.end()) {
+        it = blocks_.emplace(key_, render(utf8, px, bold, wrapWidth, align, outline)).first;
+        bytes_ += bytesOf(it->second);
+    }
     it->second.lastUsed = frame_;
     return it->second;
 }
 
 void TextCache::endFrame() {
     ++frame_;
-    if (blocks_.size() <= kSoftLimit) return;
+    if (blocks_.size() <= kSoftLimit && bytes_ <= kByteLimit) return;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (it->second.lastUsed + 2 < frame_) {
+            bytes_ -= bytesOf(it->second);
             if (it->second.fill) SDL_DestroyTexture(it->second.fill);
             if (it->second.outline) SDL_DestroyTexture(it->second.outline);
             it = blocks_.erase(it);

@@ -1,7 +1,8 @@
 #pragma once
 // Rendered strings as textures, kept while they are used. Text is rendered white and coloured
 // by vertex colour at draw time, so one texture serves every colour. Strings not drawn for a
-// while are dropped once the cache grows past its bound.
+// while are dropped once the cache grows past its bounds: a count of strings, and the bytes of
+// their textures (a line typed out letter by letter leaves a texture for every prefix).
 #include <SDL.h>
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct TextBlock {
 class TextCache {
 public:
     static constexpr std::size_t kSoftLimit = 384;
+    static constexpr std::size_t kByteLimit = 4u << 20;
 
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
@@ -39,6 +41,8 @@ public:
     void endFrame();
     FontSet& fonts() { return fonts_; }
     std::size_t size() const { return blocks_.size(); }
+    // Texture bytes of the strings kept (fill and outline, four bytes a pixel).
+    std::size_t bytes() const { return bytes_; }
 
 private:
     TextBlock render(const std::string& utf8, int px, bool bold, int wrapWidth, TextAlign align, int outline);
@@ -46,6 +50,7 @@ private:
     FontSet fonts_;
     std::unordered_map<std::string, TextBlock> blocks_;
     std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
     std::vector<char32_t> cps_;
     std::string key_;  // reused so a look-up of a known string does not allocate
 };
