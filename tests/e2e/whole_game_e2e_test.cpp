@@ -12,6 +12,7 @@
 // active (each scene load restarts the random sequence from the run's seed, see World).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -265,8 +266,13 @@ void WholeGame::playWholeGame(bool storyDialogsOff) {
             auto* p = componentOn<game::PlayerController>(g, "Player_root");
             ASSERT_NE(p, nullptr);
             // After its last press a route may still run to the goal, and the clear counts down.
-            if (!g.stepUntil([&] { return p->isClear && g.shown("ButtonNext"); }, static_cast<int>(lastLine + 900),
-                             "the clear of " + r.scene)) {
+            int deaths = 0;  // the count goes back to 0 with the clear
+            if (!g.stepUntil(
+                    [&] {
+                        deaths = std::max(deaths, static_cast<int>(gm->currentDeathTimes));
+                        return p->isClear && g.shown("ButtonNext");
+                    },
+                    static_cast<int>(lastLine + 900), "the clear of " + r.scene)) {
                 break;
             }
             EXPECT_EQ(g.linesLeft(), 0u) << "the route had presses left after the clear";
@@ -290,10 +296,13 @@ void WholeGame::playWholeGame(bool storyDialogsOff) {
                                     : row.rank == "B" ? p->RankBBonus
                                                       : p->RankCBonus;
             EXPECT_EQ(p->RankBonus, bonusOfRank) << "rank \"" << row.rank << "\"";
-            // The counter falls by one a clear; at 0 the interstitial comes and refills it.
-            const bool advertDue = adCounterBefore - 1 <= 0;
-            EXPECT_EQ(row.adverts, advertDue ? 1 : 0) << "advert counter " << adCounterBefore << " before the clear";
-            EXPECT_EQ(gm->ADCounter, adCounterBefore - 1 + (advertDue ? 5 : 0));
+            // The counter falls by one a death and a clear; at 0 the interstitial comes and refills it.
+            if (deaths == 0) {
+                const bool advertDue = adCounterBefore - 1 <= 0;
+                EXPECT_EQ(row.adverts, advertDue ? 1 : 0) << "advert counter " << adCounterBefore << " before the clear";
+            }
+            EXPECT_EQ(gm->ADCounter, adCounterBefore - 1 - deaths + 5 * row.adverts)
+                << deaths << " death(s), " << row.adverts << " advert(s)";
 
             const bool last = i + 1 == routes.size();
             if (last) {
