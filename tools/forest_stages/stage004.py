@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Stage004.json: Forest, the timed shooters and the shuttling platforms."""
-from forest_common import Map, head, sign, title, scenery, goal, shuttle, write, count_enemies
+from forest_common import Map, head, text, title, scenery, goal, shuttle, drop_floor, write, count_templates
 
 m = Map(-26, 302)
 m.ground(-26, -10, 12)          # the wood's edge behind the start
@@ -49,23 +49,23 @@ items = [
 ]
 signs = [
     title(6, "第四關 森林 · Stage 4 Forest"),
-    sign("ShotSign", 14, 2.8, "跳過子彈 Jump the shots"),
-    sign("RideSign", 32, 2.2, "乘上平台 Ride the platform"),
-    sign("CrossSign", 118, 3.2, "換乘平台 Hop across"),
-    sign("LiftSign", 205, 3.6, "上升平台 Ride up"),
+    text("ShotSign", 14, 2.8, "跳過子彈 Jump the shots"),
+    text("RideSign", 32, 2.2, "乘上平台 Ride the platform"),
+    text("CrossSign", 118, 3.2, "換乘平台 Hop across"),
+    text("LiftSign", 205, 3.6, "上升平台 Ride up"),
 ]
 trees = [(-6, 0), (9, 0), (27, 0), (50, 0), (60, 0), (73, 1), (101, 1), (113, 1), (157, 1), (172, 1),
          (198, 1), (215, 6), (234, 1), (246, 1), (258, 1), (275, 1)]
 ferns = [(3, 0), (18, 0), (47, 0), (66, 1), (98, 1), (153, 1), (176, 1), (212, 6), (231, 1), (266, 1), (281, 1)]
 
-objects = head(4, (-4, 0.7), 60, 95, 0)
+objects = head(4, (-4, 0.7), 60, 95)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": "Rides", "children": rides},
             {"name": "Items", "children": items},
             goal(280, 1),
             scenery(trees, ferns, signs)]
-objects[1]["overrides"]["Player_root"]["components"][0]["MonstersAmount"] = count_enemies(objects, {"Enemy003", "Enemy001"})
+objects[1]["overrides"]["Player_root"]["components"][0]["MonstersAmount"] = count_templates(objects, {"Enemy003", "Enemy001"})
 write(4, "Stage 4, Forest: timed shooters met one at a time and then guarding the landings, shuttling platforms "
          "first over a dry dip, then over water, two in a row and a lift up a cliff, with chasers between; "
          "two checkpoints and a first-aid kit before the long crossing.", objects)

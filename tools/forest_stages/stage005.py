@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Stage005.json: Forest, the hoppers, the drop floors and the trampolines."""
-from forest_common import Map, head, sign, title, scenery, goal, shuttle, write, count_enemies
+from forest_common import Map, head, text, title, scenery, goal, shuttle, drop_floor, write, count_templates
 
 m = Map(-26, 292)
 m.ground(-26, -10, 12)
@@ -12,9 +12,6 @@ m.water(164, 180)               # ridden across on a platform from the ledge
 m.ground(180, 186, 5)
 m.spikes(197, 212, 0)           # drop floors over spikes
 m.ground(276, 292, 12)
-
-def floor(name, x, y):
-    return {"name": name, "template": "DropFloorForest", "position": [x, y - 0.25]}
 
 def pad(name, x, y=0):
     return {"name": name, "template": "TrampolineForest", "position": [x, y]}
@@ -34,14 +31,14 @@ enemies = [
     {"name": "Hopper09", "template": "Enemy008", "position": [244, 0]},
 ]
 furniture = [
-    floor("Drop01", 41.5, 0), floor("Drop02", 45, 0), floor("Drop03", 48.5, 0),
+    drop_floor("Drop01", 41.5, 0), drop_floor("Drop02", 45, 0), drop_floor("Drop03", 48.5, 0),
     pad("Pad01", 60.6),
-    floor("Drop04", 102, 0), floor("Drop05", 105, 0), floor("Drop06", 108, 0), floor("Drop07", 111, 0),
-    floor("Drop08", 114, 0),
+    drop_floor("Drop04", 102, 0), drop_floor("Drop05", 105, 0), drop_floor("Drop06", 108, 0), drop_floor("Drop07", 111, 0),
+    drop_floor("Drop08", 114, 0),
     pad("Pad02", 146.6),
     shuttle("Ride1", 165.5, 178.5, 4.7),
-    floor("Drop09", 198, 2), floor("Drop10", 201, 2), floor("Drop11", 204, 2), floor("Drop12", 207, 2),
-    floor("Drop13", 210, 2),
+    drop_floor("Drop09", 198, 2), drop_floor("Drop10", 201, 2), drop_floor("Drop11", 204, 2), drop_floor("Drop12", 207, 2),
+    drop_floor("Drop13", 210, 2),
 ]
 items = [
     {"name": "CheckPoint", "template": "CheckPoint", "position": [78, 0]},
@@ -51,25 +48,25 @@ items = [
 ]
 signs = [
     title(6, "第五關 森林 · Stage 5 Forest"),
-    sign("HopSign", 14, 2.8, "跳蟲會撲來 Hoppers leap at you"),
-    sign("DropSign", 38, 2.4, "地板會塌 Floors give way"),
-    sign("PadSign", 57, 2.8, "彈跳床 Bounce up"),
-    sign("RunSign", 98, 2.8, "別停下 Keep running"),
-    sign("SpikeSign", 193, 3.6, "跳上地板 Jump up and run"),
+    text("HopSign", 14, 2.8, "跳蟲會撲來 Hoppers leap at you"),
+    text("DropSign", 38, 2.4, "地板會塌 Floors give way"),
+    text("PadSign", 57, 2.8, "彈跳床 Bounce up"),
+    text("RunSign", 98, 2.8, "別停下 Keep running"),
+    text("SpikeSign", 193, 3.6, "跳上地板 Jump up and run"),
 ]
 trees = [(-6, 0), (9, 0), (27, 0), (53, 0), (67, 6), (81, 0), (120, 0), (138, 0), (155, 6), (183, 5),
          (191, 0), (224, 0), (240, 0), (258, 0), (268, 0)]
 ferns = [(3, 0), (17, 0), (36, 0), (58, 0), (72, 6), (84, 0), (118, 0), (135, 0), (151, 6), (215, 0),
          (230, 0), (255, 0)]
 
-objects = head(5, (-4, 0.7), 52, 85, 0)
+objects = head(5, (-4, 0.7), 52, 85)
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
             goal(266, 0),
             scenery(trees, ferns, signs)]
-objects[1]["overrides"]["Player_root"]["components"][0]["MonstersAmount"] = count_enemies(objects, {"Enemy003", "Enemy008"})
+objects[1]["overrides"]["Player_root"]["components"][0]["MonstersAmount"] = count_templates(objects, {"Enemy003", "Enemy008"})
 write(5, "Stage 5, Forest: hoppers met alone and then in pairs, drop floors first over a dry dip, then over "
          "water and over spikes, two trampolines up to ledges (the second to a shooter and a platform "
          "ride), two checkpoints and a first-aid kit before each hard run.", objects)

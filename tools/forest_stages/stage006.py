@@ -2,7 +2,7 @@
 """Writes assets/scenes/Stage006.json: Forest, a short run through what the world has taught and
 then the forest warden's arena (Boss002), laid out exactly as assets/scenes/BossArena002.json
 (floor x -12 to 33, the boss at home at x 28), with the story dialog at its entrance."""
-from forest_common import Map, head, sign, title, scenery, goal, shuttle, write, count_enemies
+from forest_common import Map, head, text, title, scenery, goal, shuttle, drop_floor, write, count_templates
 
 m = Map(-136, 58)
 m.ground(-136, -120, 12)
@@ -10,9 +10,6 @@ m.water(-86, -78)              # a platform ride
 m.water(-54, -45)               # drop floors over water
 m.ground(-39, -30, 5)           # the trampoline's ledge
 m.ground(33, 58, 12)            # the arena's far wall
-
-def floor(name, x, y):
-    return {"name": name, "template": "DropFloorForest", "position": [x, y - 0.25]}
 
 enemies = [
     {"name": "Shooter01", "template": "Enemy003", "position": [-100, 0]},
@@ -24,7 +21,7 @@ enemies = [
 ]
 furniture = [
     shuttle("Ride1", -84.5, -79.5, -0.3),
-    floor("Drop01", -52.5, 0), floor("Drop02", -49.5, 0), floor("Drop03", -46.5, 0),
+    drop_floor("Drop01", -52.5, 0), drop_floor("Drop02", -49.5, 0), drop_floor("Drop03", -46.5, 0),
     {"name": "Pad01", "template": "TrampolineForest", "position": [-40.4, 0]},
 ]
 items = [
@@ -54,13 +51,13 @@ arena = [
 ]
 signs = [
     title(-110, "第六關 森林 · Stage 6 Forest"),
-    sign("BossSign", 4, 3.4, "BOSS 首領"),
+    text("BossSign", 4, 3.4, "BOSS 首領"),
 ]
 trees = [(-116, 0), (-104, 0), (-90, 0), (-74, 0), (-63, 0), (-44, 0), (-35, 5), (-24, 0),
          (-8, 0), (2, 0), (13, 0), (24, 0)]
 ferns = [(-113, 0), (-97, 0), (-88, 0), (-76, 0), (-57, 0), (-43, 0), (-28, 0), (-18, 0), (-4, 0), (18, 0)]
 
-objects = head(6, (-118, 0.7), 105, 130, 0, camera_extra={"components": [
+objects = head(6, (-118, 0.7), 105, 130, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 76, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": "Enemies", "children": enemies},
@@ -69,7 +66,7 @@ objects += [m.level(),
 objects += arena
 objects.append(scenery(trees, ferns, signs))
 objects[1]["overrides"]["Player_root"]["components"][0]["MonstersAmount"] = (
-    count_enemies(objects, {"Enemy003", "Enemy008"}) + count_enemies(objects, {"Boss002"}))
+    count_templates(objects, {"Enemy003", "Enemy008"}) + count_templates(objects, {"Boss002"}))
 write(6, "Stage 6, Forest: a short run of shooters, hoppers, a platform, drop floors and a trampoline, a "
          "checkpoint and a first-aid kit, then the forest warden Boss002 in its arena (laid out as "
          "BossArena002), its story dialog at the entrance and the boss music, wide view and health bar "
