@@ -1,207 +1,22 @@
-"""Shared pieces of the Ruins stage writers (Stage007 to Stage009): the tile map from a ground
-profile, the furniture pieces (switches with their gates, mirrors, plates with their doors,
-falling traps with their trigger areas, room views), signs, scenery and the StageCommonRuins
-head, so the three stages look and read alike. Laid out as the Forest writers lay theirs."""
-import json
+"""The Ruins' own part of its stage writers (Stage007 to Stage009): its palette, colours and
+scenery (columns and glyph stones) on the shared pieces of tools/stage_writer.py (the tile map,
+switches with their gates, mirrors, plates with their doors, falling traps with their trigger
+areas, room views, signs and the StageCommonRuins head), so the three stages look and read alike."""
 import os
+import sys
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-
-RUINS_PALETTE = [
-    {"char": "#", "tag": "Wall", "layer": "Ground", "sprite": "RuinsGround"},
-    {"char": "=", "tag": "Wall", "layer": "Ground", "sprite": "RuinsBrick"},
-    {"char": "~", "tag": "Water", "layer": "Water", "isTrigger": True, "sprite": "Water"},
-    {"char": "w", "tag": "Water", "layer": "Water", "isTrigger": True, "sprite": "WaterDeep"},
-    {"char": "^", "tag": "Trap", "layer": "Water", "isTrigger": True, "sprite": "SpikesTile"},
-]
-
-TOP = 14      # world y of the map's top edge
-BOTTOM = -12  # world y of its bottom edge
-TEXT = "#fff4dc"
-OUTLINE = "#4a2410"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stage_writer import ASSETS, World, flier, room_view, write  # noqa: E402
+import stage_writer  # noqa: E402
 
 
-class Map:
-    """Columns from world x0: each column is ground up to a height, water or a wall."""
-
-    def __init__(self, x0, x1):
-        self.x0, self.x1 = x0, x1
-        self.cols = {x: ("ground", 0) for x in range(x0, x1)}
-        self.extra = {}
-
-    def ground(self, a, b, h):
-        for x in range(a, b):
-            self.cols[x] = ("ground", h)
-
-    def water(self, a, b):
-        for x in range(a, b):
-            self.cols[x] = ("water", -1)
-
-    def block(self, a, b, y0, y1):
-        """A block of tiles covering world y from y0 to y1 (its top row is the worn top tile)."""
-        for x in range(a, b):
-            for y in range(y0, y1):
-                self.extra[(x, y)] = "#" if y == y1 - 1 else "="
-
-    def spikes(self, a, b, y):
-        for x in range(a, b):
-            self.extra[(x, y)] = "^"
-
-    def rows(self):
-        out = []
-        for ty in range(TOP - 1, BOTTOM - 1, -1):
-            row = []
-            for x in range(self.x0, self.x1):
-                kind, h = self.cols[x]
-                ch = " "
-                if kind == "ground":
-                    if ty == h - 1:
-                        ch = "#"
-                    elif ty < h - 1:
-                        ch = "="
-                elif kind == "water":
-                    if ty == -2:
-                        ch = "~"
-                    elif ty < -2:
-                        ch = "w"
-                if (x, ty) in self.extra:
-                    ch = self.extra[(x, ty)]
-                row.append(ch)
-            out.append("".join(row))
-        return out
-
-    def level(self):
-        return {"name": "Level", "position": [self.x0, TOP],
-                "components": [{"type": "TileMap", "rows": self.rows(), "palette": RUINS_PALETTE}]}
+class Map(stage_writer.Map):
+    PALETTE = stage_writer.palette("RuinsGround", "RuinsBrick")
 
 
-def head(stage, spawn, clear_s, clear_a, camera_extra=None):
-    s = 150 + 40 * stage
-    pc = {"type": "PlayerController", "StageName": "Stage%03d" % stage, "StageID": stage,
-          "ClearTimeS": clear_s, "ClearTimeA": clear_a, "MonstersAmount": 0,
-          "RankSBonus": s, "RankABonus": round(s * 0.7), "RankBBonus": round(s * 0.45),
-          "RankCBonus": round(s * 0.25), "GameStartCountDownSec": 3, "CountDownSec": 2,
-          "ClearCountDownSec": 3, "StageClearBGM": "sfx_stage_clear", "BossStageClearBGM": "sfx_stage_clear"}
-    cam = {"position": [spawn[0], 1.5, -10]}
-    if camera_extra:
-        cam.update(camera_extra)
-    return [{"name": "GameManager", "template": "StageGameManager"},
-            {"name": "StageCommon", "template": "StageCommonRuins", "overrides": {
-                "Player_root": {"position": list(spawn), "components": [pc]},
-                "RespawnPoint": {"position": list(spawn)},
-                "Main Camera": cam}}]
-
-
-def text(name, x, y, words, size=0.42):
-    return {"name": name, "position": [x, y], "components": [{
-        "type": "TextRenderer", "text": words, "fontSize": size, "bold": True, "color": TEXT,
-        "outlineColor": OUTLINE, "sortingLayer": "Foreground", "sortingOrder": 5}]}
-
-
-def title(x, words):
-    return text("StartSign", x, 3.4, words, 0.45)
-
-
-def scenery(columns, stones, extra=()):
-    kids = []
-    for i, (x, y) in enumerate(columns):
-        kids.append({"name": "Column%d" % i, "position": [x, y - 0.2, 3], "scale": [1.2, 1.2, 1],
-                     "components": [{"type": "SpriteRenderer", "sprite": "RuinsColumn",
-                                     "sortingLayer": "Background", "sortingOrder": 5}]})
-    for i, (x, y) in enumerate(stones):
-        kids.append({"name": "Glyph%d" % i, "position": [x, y],
-                     "components": [{"type": "SpriteRenderer", "sprite": "RuinsGlyphStone",
-                                     "sortingLayer": "Default", "sortingOrder": -1}]})
-    kids.extend(extra)
-    return {"name": "Scenery", "children": kids}
-
-
-def goal(x, y=0):
-    return {"name": "Goal", "tag": "StageClearPoint", "layer": "Trigger", "position": [x, y],
-            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.6, 5], "offset": [0, 2.5]},
-                           {"type": "SpriteRenderer", "sprite": "GoalFlag", "sortingLayer": "Items"},
-                           {"type": "Animator", "controller": "StageGoalFlag"}],
-            "children": [{"name": "Sign", "position": [0, 6.0], "components": [{
-                "type": "TextRenderer", "text": "GOAL 終點", "fontSize": 0.7, "bold": True, "color": "#ffe27a",
-                "outlineColor": "#3a1f00", "sortingLayer": "Foreground", "sortingOrder": 5}]}]}
-
-
-def flier(name, x, y, dx=0.0, dy=0.0, speed=2.5, vspeed=1.5):
-    """A route flier (Enemy006) starting at (x, y) and shuttling to (x + dx, y + dy)."""
-    kind = 0 if dx and dy else (2 if dy else 1)
-    comp = {"type": "Enemy006", "MovingType": kind, "HorizontalSpeed": speed, "VerticalSpeed": vspeed}
-    return {"name": name, "template": "Enemy006", "position": [x, y],
-            "overrides": {"Flier": {"components": [comp]}, "EndPoint": {"position": [dx, dy]}}}
-
-
-def gate_with_switch(group, name, gate_x, gate_y, switch_x, switch_y, post=True):
-    """A bullet switch (Type 0: a shot flying right) and the gate its shot lifts, with a post
-    under the switch when it stands on a floor. Paths are from the scene root via `group`."""
-    out = [{"name": name + "Gate", "template": "GateRuins", "position": [gate_x, gate_y]},
-           {"name": name + "Switch", "template": "BulletSwitchRuins", "position": [switch_x, switch_y],
-            "overrides": {"Switch": {"components": [
-                {"type": "AncientRuins_Switcher", "TargetAnimator": "%s/%sGate" % (group, name)}]}}}]
-    if post:
-        out.append({"name": name + "Post", "position": [switch_x, switch_y - 0.85], "components": [{
-            "type": "SpriteRenderer", "sprite": "Square", "size": [0.3, 0.5], "color": "#7a5232",
-            "sortingLayer": "Default"}]})
-    return out
-
-
-def mirror(name, x, y=1.0):
-    """A mirror standing on a floor at y - 1 (two units tall, centred on its position)."""
-    return {"name": name, "template": "MirrorRuins", "position": [x, y]}
-
-
-def plate_with_door(group, name, plate_x, plate_y, door_x, door_y):
-    return [{"name": name + "Door", "template": "SwitchDoorRuins", "position": [door_x, door_y]},
-            {"name": name + "Plate", "template": "DoorSwitchRuins", "position": [plate_x, plate_y],
-             "components": [{"type": "DoorSwitch", "TargetDoorObject": "%s/%sDoor" % (group, name)}]}]
-
-
-def fall_trap(group, name, x, y, floor_y, area_x, area_w=1.0):
-    """A falling trap hanging at (x, y) over a floor at floor_y, set off when the player walks
-    into the area at area_x; its shadow on the floor shows where it will land."""
-    return [{"name": name, "template": "FallDownTrapRuins", "position": [x, y],
-             "overrides": {"Shadow": {"position": [0, floor_y - y + 0.1]}}},
-            {"name": name + "Area", "layer": "Trigger", "position": [area_x, floor_y], "components": [
-                {"type": "BoxCollider2D", "isTrigger": True, "size": [area_w, 3], "offset": [0, 1.5]},
-                {"type": "TriggerController", "TriggerType": 0, "TriggerObject": "%s/%s" % (group, name)}]}]
-
-
-def room_view(name, out_x, back_x, y=0, height=6):
-    """A room view: walking past out_x widens the camera to RoomOutFOV, past back_x it eases back."""
-    return [{"name": name + "Out", "layer": "Trigger", "position": [out_x, y], "components": [
-                {"type": "BoxCollider2D", "isTrigger": True, "size": [1, height], "offset": [0, height / 2]},
-                {"type": "TriggerController", "TriggerType": 2}]},
-            {"name": name + "Back", "layer": "Trigger", "position": [back_x, y], "components": [
-                {"type": "BoxCollider2D", "isTrigger": True, "size": [1, height], "offset": [0, height / 2]},
-                {"type": "TriggerController", "TriggerType": 3}]}]
-
-
-def write(stage, comment, objects):
-    path = os.path.join(ASSETS, "scenes", "Stage%03d.json" % stage)
-    with open(path, "w") as f:
-        f.write('{\n  "_comment": %s,\n  "objects": [\n' % json.dumps(comment, ensure_ascii=False))
-        f.write(",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in objects))
-        f.write("\n  ]\n}\n")
-
-
-COUNTED = {"Enemy001", "Enemy001Guard", "Enemy002", "Enemy003", "Enemy004", "Enemy005", "Enemy006", "Enemy007",
-           "Enemy008", "Enemy009", "Enemy010", "Enemy011", "Enemy012", "Enemy013", "Boss003"}
-
-
-def set_monsters(objects):
-    """MonstersAmount = the enemies placed that count for kills."""
-    n = 0
-
-    def walk(o):
-        nonlocal n
-        if o.get("template") in COUNTED:
-            n += 1
-        for c in o.get("children", []):
-            walk(c)
-    for o in objects:
-        walk(o)
-    objects[1]["overrides"]["Player_root"]["components"][0]["MonstersAmount"] = n
-    return n
+RUINS = World("Ruins", text="#fff4dc", outline="#4a2410", tall=("Column", "RuinsColumn", -0.2, 1.2),
+              low=("Glyph", "RuinsGlyphStone"), boss="Boss003")
+head, text, title, scenery, goal = RUINS.head, RUINS.text, RUINS.title, RUINS.scenery, RUINS.goal
+gate_with_switch, mirror, plate_with_door, fall_trap = (RUINS.gate_with_switch, RUINS.mirror,
+                                                        RUINS.plate_with_door, RUINS.fall_trap)
+set_monsters = RUINS.set_monsters
