@@ -239,6 +239,14 @@ def enemy(name, kind, x, y=0, **fields):
     return o
 
 
+def dasher(group, name, x, y, **fields):
+    """A lock-on dasher (Enemy009) with its own locking mark, a sibling in `group`; `fields` set
+    more of its component's values (IdleTimer)."""
+    return [{"name": name + "Mark", "template": "LockingMark", "position": [x, y]},
+            {"name": name, "template": "Enemy009", "position": [x, y],
+             "components": [dict({"type": "Enemy009", "LockingMark": "%s/%sMark" % (group, name)}, **fields)]}]
+
+
 def room_view(name, out_x, back_x, y=0, height=6):
     """A room view: walking past out_x widens the camera to RoomOutFOV, past back_x it eases back."""
     return [{"name": name + "Out", "layer": "Trigger", "position": [out_x, y], "components": [

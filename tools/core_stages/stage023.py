@@ -63,7 +63,7 @@ enemies = [
     enemy("Turret01", "Enemy007", 202, 0),
     enemy("Ring01", "Enemy013", 214, 0),
 ]
-enemies += dasher("Dasher01", 226, 2.2, G)
+enemies += dasher(G, "Dasher01", 226, 2.2)
 enemies += [
     # mixed rooms
     enemy("Chaser02", "Enemy001", 252, 0),
@@ -76,7 +76,7 @@ enemies += [
     enemy("Ring02", "Enemy013", 315, 2),
     enemy("Hopper03", "Enemy008", 326, 0),
 ]
-enemies += dasher("Dasher02", 334, 2.4, G)
+enemies += dasher(G, "Dasher02", 334, 2.4)
 enemies += [enemy("Turret02", "Enemy007", 342, 0)]
 enemies += [
     # the last rooms: everything over drop floors and spikes
@@ -86,7 +86,7 @@ enemies += [
     enemy("Bomber05", "Enemy012", 388, 0),
     enemy("Ring03", "Enemy013", 405, 2),
 ]
-enemies += dasher("Dasher03", 414, 2.6, G)
+enemies += dasher(G, "Dasher03", 414, 2.6)
 enemies += [
     enemy("Shielded03", "Enemy010", 420, 0),
     enemy("Charged03", "Enemy011", 430, 1),
@@ -115,7 +115,7 @@ enemies += [
     enemy("Ring05", "Enemy013", 629, 3),
     enemy("Bat06", "Enemy002", 660, 4.6),
 ]
-enemies += dasher("Dasher04", 652, 3.0, G)
+enemies += dasher(G, "Dasher04", 652, 3.0)
 enemies += [
     enemy("Chaser05", "Enemy001", 680, 0),
     enemy("Chaser06", "Enemy001", 685, 0),
@@ -132,7 +132,7 @@ enemies += [
     enemy("Turret05", "Enemy007", 814.2, 3),
     enemy("Shooter05", "Enemy003", 822.2, 2),
 ]
-enemies += dasher("Dasher05", 840, 3.0, G) + dasher("Dasher06", 850, 3.0, G)
+enemies += dasher(G, "Dasher05", 840, 3.0) + dasher(G, "Dasher06", 850, 3.0)
 enemies += [
     enemy("Bomber08", "Enemy012", 868, 0),
     enemy("Bomber09", "Enemy012", 873, 0),

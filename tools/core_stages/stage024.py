@@ -61,7 +61,7 @@ enemies = [
     enemy("Charged01", "Enemy011", -129, 1),
     enemy("Ring01", "Enemy013", -84, 0),
 ]
-enemies += dasher("Dasher01", -74, 2.2, G)
+enemies += dasher(G, "Dasher01", -74, 2.2)
 enemies += [
     enemy("Bomber01", "Enemy012", -66, 0),
     enemy("Hopper01", "Enemy008", -58, 0),
