@@ -1,12 +1,14 @@
 """The pieces every world's stage writers share (tools/<world>_stages/<world>_common.py): the tile
 map from a ground profile, the StageCommon<World> head, signs, scenery, the goal, the furniture
 whose template is named <Piece><World> (switches with their gates, mirrors, plates with their
-doors, falling traps, shuttling platforms, belts), room views, route fliers and the writing of the
-scene with its MonstersAmount. A world's common module makes one `World` with what is its own (its
-name, palette tiles, text colours, scenery sprites, boss) and a `Map` subclass with its palette,
-and keeps only its world-only pieces; the stage files import everything from there.
+doors, falling traps, shuttling platforms, belts, drop floors), room views, route fliers and
+dashers, the writing of a scene with its MonstersAmount, and the writing of a world's sprites.
+A world's common module makes one `World` of what is its own (its name, text colours, scenery
+sprites, boss) and a `Map` subclass with its palette, and keeps only its world-only pieces; the
+stage files import everything from there.
 
-A world's common module finds this file with `sys.path.insert(0, <its folder>/..)`."""
+A world's common module (and its sprite writer) finds this file with
+`sys.path.insert(0, <its folder>/..)`."""
 import json
 import os
 
@@ -263,6 +265,13 @@ def write(stage, comment, objects):
         f.write('{\n  "_comment": %s,\n  "objects": [\n' % json.dumps(comment, ensure_ascii=False))
         f.write(",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in objects))
         f.write("\n  ]\n}\n")
+
+
+def write_sprite(name, d):
+    """Writes assets/sprites/<name>.json, the way every world's sprite writer lays its sprites out."""
+    with open(os.path.join(ASSETS, "sprites", name + ".json"), "w") as f:
+        json.dump(d, f, ensure_ascii=False, indent=1)
+        f.write("\n")
 
 
 def count_templates(objects, kinds):

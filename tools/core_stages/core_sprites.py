@@ -3,16 +3,11 @@
 the reactor shaft, the near girders and conduits (the parallax layers), the plated ground tiles,
 a glowing pylon and a heat vent. The reds lean to rust and ember, dark and dull, so the enemies'
 hot magenta shots stay the brightest thing on screen."""
-import json
 import os
+import sys
 
-S = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-
-
-def w(name, d):
-    with open(os.path.join(S, name + ".json"), "w") as f:
-        json.dump(d, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stage_writer import write_sprite as w  # noqa: E402
 
 
 # Sky: the inside of the tower, dark oxblood at the top, ember-orange where the core glows low.

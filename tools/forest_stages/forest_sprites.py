@@ -1,10 +1,9 @@
 """Writes the Forest world's vector sprites: sky, far and near parallax layers, ground tiles, pine and fern."""
-import json, math, random
+import math, random
 import os
-S=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'sprites') + os.sep
-def w(name, d):
-    with open(S+name+'.json','w') as f:
-        json.dump(d, f, ensure_ascii=False, indent=1); f.write('\n')
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stage_writer import write_sprite as w  # noqa: E402
 
 # Sky: deep canopy teal above, misty mint near the horizon, slanting light shafts.
 w('ForestSky', {

@@ -1,17 +1,12 @@
 #!/usr/bin/env python3
 """Writes the Ruins world's vector sprites: the dusk sky, the far desert with its step temples,
 the near broken colonnade (the parallax layers), the sandstone ground tiles and a fallen column."""
-import json
 import os
 import random
+import sys
 
-S = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-
-
-def w(name, d):
-    with open(os.path.join(S, name + ".json"), "w") as f:
-        json.dump(d, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stage_writer import write_sprite as w  # noqa: E402
 
 
 # Sky: a dusty amber dusk over the sand, a low sun and two bands of haze.

@@ -1,16 +1,11 @@
 #!/usr/bin/env python3
 """Writes the Snowfield world's vector sprites: the pale winter sky, the far ice mountains, the near
 snowy firs (the parallax layers), the snow ground tiles, a snowy fir and a snow-capped rock."""
-import json
 import os
+import sys
 
-S = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-
-
-def w(name, d):
-    with open(os.path.join(S, name + ".json"), "w") as f:
-        json.dump(d, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stage_writer import write_sprite as w  # noqa: E402
 
 
 # Sky: a cold clear blue fading to a pale haze, a low white sun and drifting flakes.
