@@ -249,6 +249,16 @@ def dasher(group, name, x, y, **fields):
              "components": [dict({"type": "Enemy009", "LockingMark": "%s/%sMark" % (group, name)}, **fields)]}]
 
 
+def checkpoint(name, x, y=0):
+    """A checkpoint standing on a floor at y."""
+    return {"name": name, "template": "CheckPoint", "position": [x, y]}
+
+
+def kit(name, x, y=0):
+    """A first-aid kit over a floor at y."""
+    return {"name": name, "template": "FirstAidKit", "position": [x, y + 0.7]}
+
+
 def room_view(name, out_x, back_x, y=0, height=6):
     """A room view: walking past out_x widens the camera to RoomOutFOV, past back_x it eases back."""
     return [{"name": name + "Out", "layer": "Trigger", "position": [out_x, y], "components": [

@@ -1,13 +1,13 @@
 """The Core's own part of its stage writers (Stage022 to Stage024): its palette, colours and
-scenery (pylons and vents), its pillars, drop-floor rows, patrollers, kits and checkpoints, on the
-shared pieces of tools/stage_writer.py (the tile map with spike pits, drop floors, mirrors, falling
-traps with their trigger areas, room views, the enemies of every kind, signs and the
+scenery (pylons and vents), its pillars, drop-floor rows and patrollers, on the shared pieces of
+tools/stage_writer.py (the tile map with spike pits, drop floors, mirrors, falling traps with
+their trigger areas, room views, the enemies of every kind, kits and checkpoints, signs and the
 StageCommonCore head), so the three stages look and read alike."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import ASSETS, World, dasher, enemy, flier, room_view, write  # noqa: E402
+from stage_writer import ASSETS, World, checkpoint, dasher, enemy, flier, kit, room_view, write  # noqa: E402
 import stage_writer  # noqa: E402
 
 
@@ -41,11 +41,3 @@ def patroller(name, x, y=0, speed=None):
     if speed is not None:
         o["components"] = [{"type": "Enemy005", "Speed": speed}]
     return o
-
-
-def kit(name, x, y=0):
-    return {"name": name, "template": "FirstAidKit", "position": [x, y + 0.7]}
-
-
-def checkpoint(name, x, y=0):
-    return {"name": name, "template": "CheckPoint", "position": [x, y]}

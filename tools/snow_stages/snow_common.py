@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import ASSETS, World, write  # noqa: E402
+from stage_writer import ASSETS, World, checkpoint, kit, write  # noqa: E402
 import stage_writer  # noqa: E402
 
 
@@ -62,5 +62,4 @@ def lobber(name, x, y=0):
 
 def kit_and_checkpoint(n, x, y=0):
     suffix = "" if n == 1 else str(n)
-    return [{"name": "CheckPoint" + suffix, "template": "CheckPoint", "position": [x, y]},
-            {"name": "FirstAidKit" + suffix, "template": "FirstAidKit", "position": [x + 4, y + 0.7]}]
+    return [checkpoint("CheckPoint" + suffix, x, y), kit("FirstAidKit" + suffix, x + 4, y)]
