@@ -284,6 +284,32 @@ def write_sprite(name, d):
         f.write("\n")
 
 
+# A world's sprites, each kind laid out alike in every world: the sky far behind, the far and near
+# parallax layers (pieces 24 units wide that join up), the ground tiles, the scenery props.
+def sky(name, comment, shapes):
+    write_sprite(name, {"_comment": comment, "size": [22, 12.5], "view": [2200, 1250], "shapes": shapes})
+
+
+def far_layer(name, comment, shapes):
+    write_sprite(name, {"_comment": comment, "size": [24, 7], "pivot": [0.5, 0], "view": [2400, 700],
+                        "bakeScale": 1.5, "shapes": shapes})
+
+
+def near_layer(name, comment, outline, shapes):
+    write_sprite(name, {"_comment": comment, "size": [24, 5], "pivot": [0.5, 0], "view": [2400, 500],
+                        "bakeScale": 1.25, "outline": outline, "outlineWidth": 6, "shapes": shapes})
+
+
+def tile(name, comment, shapes):
+    write_sprite(name, {"_comment": comment, "size": [1, 1], "view": [100, 100], "shapes": shapes})
+
+
+def prop(name, comment, size, view, outline, outline_width, shapes):
+    """A scenery piece standing on its bottom centre."""
+    write_sprite(name, {"_comment": comment, "size": size, "pivot": [0.5, 0], "view": view, "outline": outline,
+                        "outlineWidth": outline_width, "shapes": shapes})
+
+
 def count_templates(objects, kinds):
     """How many objects (children included) are made from one of the templates `kinds`."""
     n = 0

@@ -7,14 +7,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import write_sprite as w  # noqa: E402
+from stage_writer import far_layer, near_layer, prop, sky, tile  # noqa: E402
 
 
 # Sky: the inside of the tower, dark oxblood at the top, ember-orange where the core glows low.
-w("CoreSky", {
-    "_comment": "Core sky: the tower's inside, dark oxblood above, an ember glow low behind the reactor's heart and two bands of heat haze. Drawn far behind everything.",
-    "size": [22, 12.5], "view": [2200, 1250],
-    "shapes": [
+sky("CoreSky",
+    "Core sky: the tower's inside, dark oxblood above, an ember glow low behind the reactor's heart and two bands of heat haze. Drawn far behind everything.",
+    [
         {"rect": [0, 0, 2200, 1250], "fill": {"linear": [0, 0, 0, 1250], "stops": [[0, "#2a0c0c"], [0.55, "#5a1a14"], [1, "#a4401e"]]}},
         {"circle": [1400, 860], "r": 330, "fill": "#ff7a3a22"},
         {"circle": [1400, 860], "r": 210, "fill": "#ff8a4455"},
@@ -23,7 +22,7 @@ w("CoreSky", {
         {"rect": [0, 760, 2200, 22], "fill": "#d0603044"},
         {"rect": [0, 930, 2200, 40], "fill": "#e0703a33"},
         {"rect": [0, 1060, 2200, 30], "fill": "#f0904a33"},
-    ]})
+    ])
 
 # Far layer: the reactor shaft's far wall, tall dark buttresses and a ring gantry, no outline.
 far = [{"poly": [[0, 700], [0, 430], [2400, 430], [2400, 700]], "fill": "#4a1812"}]
@@ -37,10 +36,9 @@ far.append({"rect": [0, 318, 2400, 6], "fill": "#b8542a"})
 for x in range(150, 2400, 300):
     far.append({"circle": [x, 520], "r": 18, "fill": "#ff9a4a88"})
 far.append({"poly": [[0, 700], [0, 590], [600, 570], [1200, 600], [1800, 575], [2400, 590], [2400, 700]], "fill": "#3c120e"})
-w("CoreShaftFar", {
-    "_comment": "Far core: the reactor shaft's far wall with tall buttresses, a ring gantry and ember lamps, without outline so it recedes. Tiles sideways (left and right edges meet).",
-    "size": [24, 7], "pivot": [0.5, 0], "view": [2400, 700], "bakeScale": 1.5,
-    "shapes": far})
+far_layer("CoreShaftFar",
+          "Far core: the reactor shaft's far wall with tall buttresses, a ring gantry and ember lamps, without outline so it recedes. Tiles sideways (left and right edges meet).",
+          far)
 
 # Near layer: girders and conduits on a dark bank, a thin outline.
 near = []
@@ -54,17 +52,15 @@ for x in range(100, 2400, 240):
     near.append({"rect": [x, 244, 26, 34], "fill": "#5a2216", "stroke": True})
     near.append({"circle": [x + 120, 261], "r": 7, "fill": "#ffb05a"})
 near.append({"poly": [[0, 500], [0, 455], [600, 445], [1200, 462], [1800, 446], [2400, 455], [2400, 500]], "fill": "#3a120e", "stroke": True})
-w("CoreGirdersNear", {
-    "_comment": "Near core: girder trusses and a glowing conduit on a dark bank, thin outline. Repeats without a seam: the piece's left and right edges meet, so pieces laid 60 units apart join up.",
-    "size": [24, 5], "pivot": [0.5, 0], "view": [2400, 500], "bakeScale": 1.25,
-    "outline": "#1e0806", "outlineWidth": 6,
-    "shapes": near})
+near_layer("CoreGirdersNear",
+           "Near core: girder trusses and a glowing conduit on a dark bank, thin outline. Repeats without a seam: the piece's left and right edges meet, so pieces laid 60 units apart join up.",
+           "#1e0806",
+           near)
 
 # Ground tiles: heat-darkened plating with a bright rim and rivets.
-w("CoreGround", {
-    "_comment": "Top ground tile of the core: rust-red plating with a bright ember rim, a seam and rivets. One world unit.",
-    "size": [1, 1], "view": [100, 100],
-    "shapes": [
+tile("CoreGround",
+     "Top ground tile of the core: rust-red plating with a bright ember rim, a seam and rivets. One world unit.",
+     [
         {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 0, 0, 100], "stops": [[0, "#a8442a"], [1, "#6e2418"]]}},
         {"rect": [0, 0, 100, 14], "fill": "#f0a060"},
         {"line": [[0, 3], [100, 3]], "stroke": "#2a0a06", "width": 6},
@@ -74,11 +70,10 @@ w("CoreGround", {
         {"circle": [86, 32], "r": 5, "fill": "#d8744a"},
         {"circle": [14, 84], "r": 5, "fill": "#d8744a"},
         {"circle": [86, 84], "r": 5, "fill": "#d8744a"},
-    ]})
-w("CoreMetal", {
-    "_comment": "Core plating under the top tiles: dark riveted panels.",
-    "size": [1, 1], "view": [100, 100],
-    "shapes": [
+    ])
+tile("CoreMetal",
+     "Core plating under the top tiles: dark riveted panels.",
+     [
         {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 0, 0, 100], "stops": [[0, "#5a1c14"], [1, "#481410"]]}},
         {"line": [[0, 2], [100, 2]], "stroke": "#2e0c08", "width": 4},
         {"line": [[0, 50], [100, 50]], "stroke": "#2e0c08", "width": 4},
@@ -86,14 +81,16 @@ w("CoreMetal", {
         {"line": [[80, 50], [80, 100]], "stroke": "#2e0c08", "width": 4},
         {"circle": [12, 14], "r": 4, "fill": "#7a2e1e"},
         {"circle": [62, 64], "r": 4, "fill": "#7a2e1e"},
-    ]})
+    ])
 
 # Scenery just behind the ground: a pylon with a glowing cell and a heat vent.
-w("CorePylon", {
-    "_comment": "A core pylon: a dark steel mast carrying an ember cell, for the layer just behind the ground.",
-    "size": [1.2, 4.0], "pivot": [0.5, 0], "view": [120, 400],
-    "outline": "#1e0806", "outlineWidth": 6,
-    "shapes": [
+prop("CorePylon",
+     "A core pylon: a dark steel mast carrying an ember cell, for the layer just behind the ground.",
+     [1.2, 4.0],
+     [120, 400],
+     "#1e0806",
+     6,
+     [
         {"rect": [10, 370, 100, 30], "fill": "#5a1e16", "stroke": True},
         {"rect": [40, 100, 40, 270], "fill": {"linear": [40, 0, 80, 0], "stops": [[0, "#8a3a26"], [1, "#52190f"]]}, "stroke": True},
         {"rect": [20, 40, 80, 70], "radius": 14, "fill": "#6a2418", "stroke": True},
@@ -101,14 +98,16 @@ w("CorePylon", {
         {"circle": [60, 75], "r": 12, "fill": "#fff0c0"},
         {"line": [[40, 200], [80, 240]], "stroke": "#3a100a", "width": 5},
         {"line": [[40, 280], [80, 320]], "stroke": "#3a100a", "width": 5},
-    ]})
-w("CoreVent", {
-    "_comment": "A low heat vent with glowing slats, at the foot of the core's ground.",
-    "size": [1.4, 0.8], "pivot": [0.5, 0], "view": [140, 80],
-    "outline": "#1e0806", "outlineWidth": 5,
-    "shapes": [
+    ])
+prop("CoreVent",
+     "A low heat vent with glowing slats, at the foot of the core's ground.",
+     [1.4, 0.8],
+     [140, 80],
+     "#1e0806",
+     5,
+     [
         {"rect": [6, 10, 128, 70], "radius": 8, "fill": "#6a2418", "stroke": True},
         {"rect": [20, 24, 100, 8], "fill": "#ff9a4a"},
         {"rect": [20, 40, 100, 8], "fill": "#f08040"},
         {"rect": [20, 56, 100, 8], "fill": "#d8683a"},
-    ]})
+    ])

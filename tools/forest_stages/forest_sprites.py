@@ -3,20 +3,19 @@ import math, random
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import write_sprite as w  # noqa: E402
+from stage_writer import far_layer, near_layer, prop, sky, tile  # noqa: E402
 
 # Sky: deep canopy teal above, misty mint near the horizon, slanting light shafts.
-w('ForestSky', {
- "_comment": "Forest sky: deep canopy teal fading to a misty mint, with slanting shafts of light. Drawn far behind everything.",
- "size": [22, 12.5], "view": [2200, 1250],
- "shapes": [
+sky('ForestSky',
+    "Forest sky: deep canopy teal fading to a misty mint, with slanting shafts of light. Drawn far behind everything.",
+    [
   {"rect": [0, 0, 2200, 1250], "fill": {"linear": [0, 0, 0, 1250], "stops": [[0, "#245e5e"], [0.5, "#7fbfb0"], [1, "#d5f0e6"]]}},
   {"poly": [[1350, 0], [1560, 0], [1050, 1250], [760, 1250]], "fill": "#e8fff41c"},
   {"poly": [[1700, 0], [1800, 0], [1420, 1250], [1270, 1250]], "fill": "#e8fff414"},
   {"poly": [[600, 0], [690, 0], [300, 1250], [170, 1250]], "fill": "#e8fff412"},
   {"circle": [1480, 180], "r": 150, "fill": "#f4ffe633"},
   {"circle": [1480, 180], "r": 80, "fill": "#f6ffe866"}
- ]})
+ ])
 
 def pine(cx, base, h, wd, fill, stroke=False, tiers=3):
     out=[]
@@ -44,10 +43,9 @@ for i in range(n+1):
     if x>2400: continue
     far+= pine(x, 660, h, 60, "#9cc8b9", tiers=3)
 far.append({"rect":[0,640,2400,60],"fill":"#9cc8b9"})
-w('ForestTreesFar', {
- "_comment": "Far forest: a misty ridge of pines, pale and without outline so it recedes. Tiles sideways (left and right edges meet).",
- "size": [24, 7], "pivot": [0.5, 0], "view": [2400, 700], "bakeScale": 1.5,
- "shapes": far})
+far_layer('ForestTreesFar',
+          "Far forest: a misty ridge of pines, pale and without outline so it recedes. Tiles sideways (left and right edges meet).",
+          far)
 
 # Near layer: darker pines and round crowns with a thin outline; tiles sideways, 24 units apart.
 near=[]
@@ -66,17 +64,15 @@ near.append({"rect":[0,440,2400,60],"fill":"#74a898"})
 for i in range(m):
     x=i*200+100
     near.append({"circle":[x,448],"rx":70,"ry":26,"fill":"#6a9e8e","stroke":True})
-w('ForestTreesNear', {
- "_comment": "Near forest: pines and round-crowned trees with a thin outline over a mossy floor. Repeats without a seam: the tree cut by the left edge is the one cut by the right edge, so pieces laid 24 units apart join up.",
- "size": [24, 5], "pivot": [0.5, 0], "view": [2400, 500], "bakeScale": 1.25,
- "outline": "#4f8275", "outlineWidth": 6,
- "shapes": near})
+near_layer('ForestTreesNear',
+           "Near forest: pines and round-crowned trees with a thin outline over a mossy floor. Repeats without a seam: the tree cut by the left edge is the one cut by the right edge, so pieces laid 24 units apart join up.",
+           "#4f8275",
+           near)
 
 # Ground tiles.
-w('ForestGround', {
- "_comment": "Top ground tile of the forest: a cushion of teal moss over dark loam with roots. One world unit.",
- "size": [1, 1], "view": [100, 100],
- "shapes": [
+tile('ForestGround',
+     "Top ground tile of the forest: a cushion of teal moss over dark loam with roots. One world unit.",
+     [
   {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 20, 0, 100], "stops": [[0, "#4d5a4a"], [1, "#3a463b"]]}},
   {"line": [[10, 70], [30, 60], [44, 78]], "stroke": "#6b5a44", "width": 5},
   {"line": [[62, 90], [78, 72], [96, 76]], "stroke": "#6b5a44", "width": 4},
@@ -86,37 +82,40 @@ w('ForestGround', {
   {"line": [[0, 2], [100, 2]], "stroke": "#122a26", "width": 6},
   {"circle": [22, 14], "rx": 8, "ry": 4, "fill": "#b6f5dc"},
   {"circle": [66, 16], "rx": 6, "ry": 3, "fill": "#b6f5dc"}
- ]})
-w('ForestSoil', {
- "_comment": "Loam under the forest moss tiles: dark, with pebbles and a root.",
- "size": [1, 1], "view": [100, 100],
- "shapes": [
+ ])
+tile('ForestSoil',
+     "Loam under the forest moss tiles: dark, with pebbles and a root.",
+     [
   {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 0, 0, 100], "stops": [[0, "#3a463b"], [1, "#2e382f"]]}},
   {"circle": [28, 30], "rx": 10, "ry": 6, "fill": "#283128"},
   {"circle": [74, 64], "rx": 9, "ry": 6, "fill": "#283128"},
   {"circle": [20, 82], "rx": 6, "ry": 4, "fill": "#56634f"},
   {"circle": [64, 18], "rx": 5, "ry": 3, "fill": "#56634f"},
   {"line": [[40, 96], [52, 80], [70, 84]], "stroke": "#5a4a38", "width": 4}
- ]})
+ ])
 
 # Scenery just behind the ground.
-w('ForestPine', {
- "_comment": "A tall forest pine for the layer just behind the ground.",
- "size": [2.4, 4.2], "pivot": [0.5, 0], "view": [240, 420],
- "outline": "#0f2f2b", "outlineWidth": 7,
- "shapes": [
+prop('ForestPine',
+     "A tall forest pine for the layer just behind the ground.",
+     [2.4, 4.2],
+     [240, 420],
+     "#0f2f2b",
+     7,
+     [
   {"rect": [106, 300, 28, 120], "fill": "#6a4a33", "stroke": True},
   {"poly": [[120, 10], [196, 150], [44, 150]], "fill": "#2e6f66", "stroke": True},
   {"poly": [[120, 80], [214, 240], [26, 240]], "fill": "#27625a", "stroke": True},
   {"poly": [[120, 160], [232, 320], [8, 320]], "fill": "#205550", "stroke": True},
   {"poly": [[120, 30], [150, 90], [110, 90]], "fill": "#4f8f84"},
   {"poly": [[120, 110], [160, 180], [112, 180]], "fill": "#3f8076"}
- ]})
-w('ForestFern', {
- "_comment": "A fern clump with two pale mushrooms, at the foot of the forest ground.",
- "size": [1.6, 0.9], "pivot": [0.5, 0], "view": [160, 90],
- "outline": "#1d4a40", "outlineWidth": 5,
- "shapes": [
+ ])
+prop('ForestFern',
+     "A fern clump with two pale mushrooms, at the foot of the forest ground.",
+     [1.6, 0.9],
+     [160, 90],
+     "#1d4a40",
+     5,
+     [
   {"poly": [[80, 88], [20, 30], [50, 40], [80, 10], [110, 40], [140, 30]], "fill": "#3b8a70", "stroke": True},
   {"poly": [[80, 88], [0, 60], [40, 56]], "fill": "#2f7560", "stroke": True},
   {"poly": [[80, 88], [160, 60], [120, 56]], "fill": "#2f7560", "stroke": True},
@@ -124,4 +123,4 @@ w('ForestFern', {
   {"circle": [125, 64], "rx": 18, "ry": 10, "fill": "#f2c27a", "stroke": True},
   {"rect": [30, 72, 8, 16], "fill": "#efe6cf", "stroke": True},
   {"circle": [34, 70], "rx": 13, "ry": 8, "fill": "#f2c27a", "stroke": True}
- ]})
+ ])

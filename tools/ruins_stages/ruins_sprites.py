@@ -6,14 +6,13 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import write_sprite as w  # noqa: E402
+from stage_writer import far_layer, near_layer, prop, sky, tile  # noqa: E402
 
 
 # Sky: a dusty amber dusk over the sand, a low sun and two bands of haze.
-w("RuinsSky", {
-    "_comment": "Ruins sky: dusty amber dusk, warm apricot near the horizon, a large low sun and bands of haze. Drawn far behind everything.",
-    "size": [22, 12.5], "view": [2200, 1250],
-    "shapes": [
+sky("RuinsSky",
+    "Ruins sky: dusty amber dusk, warm apricot near the horizon, a large low sun and bands of haze. Drawn far behind everything.",
+    [
         {"rect": [0, 0, 2200, 1250], "fill": {"linear": [0, 0, 0, 1250], "stops": [[0, "#c77a4a"], [0.45, "#e9a96a"], [1, "#f8dcaa"]]}},
         {"circle": [700, 760], "r": 260, "fill": "#fff0c030"},
         {"circle": [700, 760], "r": 170, "fill": "#ffe9b8aa"},
@@ -21,7 +20,7 @@ w("RuinsSky", {
         {"rect": [0, 820, 2200, 30], "fill": "#f5c98a66"},
         {"rect": [0, 900, 2200, 18], "fill": "#f5c98a55"},
         {"rect": [0, 980, 2200, 44], "fill": "#fbe2b655"},
-    ]})
+    ])
 
 # Far layer: pale dunes with step temples and an obelisk, no outline so they recede.
 random.seed(7)
@@ -48,10 +47,9 @@ far += [{"poly": [[1010, 560], [1030, 300], [1050, 300], [1070, 560]], "fill": "
 far += temple(2180, 560, 3, 260, 40, "#dcab7c", "#d39f70")
 far.append({"poly": [[0, 700], [0, 600], [400, 570], [800, 610], [1200, 575], [1600, 615], [2000, 580], [2400, 600],
                      [2400, 700]], "fill": "#dba97a"})
-w("RuinsDesertFar", {
-    "_comment": "Far ruins: pale dunes with two step temples, a needle obelisk and a small shrine, without outline so they recede. Tiles sideways (left and right edges meet).",
-    "size": [24, 7], "pivot": [0.5, 0], "view": [2400, 700], "bakeScale": 1.5,
-    "shapes": far})
+far_layer("RuinsDesertFar",
+          "Far ruins: pale dunes with two step temples, a needle obelisk and a small shrine, without outline so they recede. Tiles sideways (left and right edges meet).",
+          far)
 
 # Near layer: a broken colonnade (columns of varied height, a lintel arch) on a sand bank.
 near = []
@@ -71,17 +69,15 @@ near.append({"poly": [[0, 500], [0, 455], [400, 440], [800, 462], [1200, 438], [
 for i in range(10):
     x = 120 + i * 240
     near.append({"rect": [x, 452 + (i % 3) * 6, 56 + (i % 2) * 20, 24], "radius": 5, "fill": "#a87b52", "stroke": True})
-w("RuinsColonnadeNear", {
-    "_comment": "Near ruins: a broken sandstone colonnade with a fallen lintel and blocks on a sand bank, thin outline. Repeats without a seam: the piece's left and right edges meet, so pieces laid 60 units apart join up.",
-    "size": [24, 5], "pivot": [0.5, 0], "view": [2400, 500], "bakeScale": 1.25,
-    "outline": "#7a5232", "outlineWidth": 6,
-    "shapes": near})
+near_layer("RuinsColonnadeNear",
+           "Near ruins: a broken sandstone colonnade with a fallen lintel and blocks on a sand bank, thin outline. Repeats without a seam: the piece's left and right edges meet, so pieces laid 60 units apart join up.",
+           "#7a5232",
+           near)
 
 # Ground tiles: sandstone blocks with a carved top band.
-w("RuinsGround", {
-    "_comment": "Top ground tile of the ruins: a sandstone block with a worn, light top edge, a carved groove and a crack. One world unit.",
-    "size": [1, 1], "view": [100, 100],
-    "shapes": [
+tile("RuinsGround",
+     "Top ground tile of the ruins: a sandstone block with a worn, light top edge, a carved groove and a crack. One world unit.",
+     [
         {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 0, 0, 100], "stops": [[0, "#e8bd84"], [1, "#c9965f"]]}},
         {"rect": [0, 0, 100, 16], "fill": "#f6d9a6"},
         {"line": [[0, 3], [100, 3]], "stroke": "#5a3418", "width": 6},
@@ -92,11 +88,10 @@ w("RuinsGround", {
         {"line": [[78, 58], [78, 100]], "stroke": "#a8713f", "width": 4},
         {"line": [[62, 26], [70, 38], [66, 50]], "stroke": "#9c6637", "width": 3},
         {"circle": [28, 36], "rx": 6, "ry": 4, "fill": "#f3d29e"},
-    ]})
-w("RuinsBrick", {
-    "_comment": "Sandstone masonry under the ruins' top tiles: darker blocks in a running bond.",
-    "size": [1, 1], "view": [100, 100],
-    "shapes": [
+    ])
+tile("RuinsBrick",
+     "Sandstone masonry under the ruins' top tiles: darker blocks in a running bond.",
+     [
         {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 0, 0, 100], "stops": [[0, "#b98352"], [1, "#a57245"]]}},
         {"line": [[0, 2], [100, 2]], "stroke": "#80532e", "width": 4},
         {"line": [[0, 50], [100, 50]], "stroke": "#80532e", "width": 4},
@@ -104,14 +99,16 @@ w("RuinsBrick", {
         {"line": [[80, 50], [80, 100]], "stroke": "#80532e", "width": 4},
         {"circle": [60, 26], "rx": 8, "ry": 4, "fill": "#c6925f"},
         {"circle": [40, 76], "rx": 7, "ry": 3, "fill": "#946539"},
-    ]})
+    ])
 
 # Scenery just behind the ground: a standing broken column and a glyph stone.
-w("RuinsColumn", {
-    "_comment": "A broken sandstone column with a capital, for the layer just behind the ground.",
-    "size": [1.4, 4.0], "pivot": [0.5, 0], "view": [140, 400],
-    "outline": "#4a2c14", "outlineWidth": 6,
-    "shapes": [
+prop("RuinsColumn",
+     "A broken sandstone column with a capital, for the layer just behind the ground.",
+     [1.4, 4.0],
+     [140, 400],
+     "#4a2c14",
+     6,
+     [
         {"rect": [10, 370, 120, 30], "fill": "#c9965f", "stroke": True},
         {"rect": [28, 70, 84, 300], "fill": {"linear": [28, 0, 112, 0], "stops": [[0, "#f0c98f"], [1, "#c48e57"]]}, "stroke": True},
         {"line": [[50, 80], [50, 366]], "stroke": "#b07d4b", "width": 5},
@@ -119,12 +116,14 @@ w("RuinsColumn", {
         {"line": [[90, 80], [90, 366]], "stroke": "#b07d4b", "width": 5},
         {"poly": [[14, 70], [126, 70], [126, 40], [96, 40], [80, 22], [62, 44], [14, 44]], "fill": "#e2b47c", "stroke": True},
         {"line": [[60, 150], [76, 190], [64, 230]], "stroke": "#8a5a30", "width": 4},
-    ]})
-w("RuinsGlyphStone", {
-    "_comment": "A low sandstone block carved with a sun glyph, at the foot of the ruins' ground.",
-    "size": [1.4, 0.9], "pivot": [0.5, 0], "view": [140, 90],
-    "outline": "#4a2c14", "outlineWidth": 5,
-    "shapes": [
+    ])
+prop("RuinsGlyphStone",
+     "A low sandstone block carved with a sun glyph, at the foot of the ruins' ground.",
+     [1.4, 0.9],
+     [140, 90],
+     "#4a2c14",
+     5,
+     [
         {"rect": [6, 10, 128, 80], "radius": 8, "fill": "#d9a86f", "stroke": True},
         {"circle": [70, 50], "r": 20, "fill": "#f4d49c", "stroke": True},
         {"circle": [70, 50], "r": 8, "fill": "#b07d4b"},
@@ -132,4 +131,4 @@ w("RuinsGlyphStone", {
         {"line": [[70, 74], [70, 82]], "stroke": "#8a5a30", "width": 5},
         {"line": [[38, 50], [46, 50]], "stroke": "#8a5a30", "width": 5},
         {"line": [[94, 50], [102, 50]], "stroke": "#8a5a30", "width": 5},
-    ]})
+    ])
