@@ -2,7 +2,8 @@
 map from a ground profile, the StageCommon<World> head, signs, scenery, the goal, the furniture
 whose template is named <Piece><World> (switches with their gates, mirrors, plates with their
 doors, falling traps, shuttling platforms, belts, drop floors), room views, route fliers and
-dashers, the writing of a scene with its MonstersAmount, and the writing of a world's sprites.
+dashers, the writing of a scene with its MonstersAmount, and the writing of a world's sprites
+(its sky, parallax layers, ground tiles and scenery props).
 A world's common module makes one `World` of what is its own (its name, text colours, scenery
 sprites, boss) and a `Map` subclass with its palette, and keeps only its world-only pieces; the
 stage files import everything from there.
