@@ -45,14 +45,17 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t w) {
 }
 
 // Every transform from `go` up to the root, with its change count: equal keys, same pose.
-std::uint64_t chainKey(const GameObject& go, std::uint64_t& lineage) {
+std::uint64_t chainKey(const GameObject& go, std::uint64_t& lineage, const GameObject** root = nullptr) {
     std::uint64_t h = 0x51afd7ed558ccd1dull, l = 0x2545f4914f6cdd1dull;
+    const GameObject* top = &go;
     for (const GameObject* g = &go; g; g = g->parent()) {
         auto ptr = reinterpret_cast<std::uintptr_t>(g);
         h = mix(mix(h, ptr), g->transform().version());
         l = mix(l, ptr);
+        top = g;
     }
     lineage = l;
+    if (root) *root = top;
     return h;
 }
 
@@ -166,7 +169,8 @@ PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
         b->appliedFreeze = rb->freezeRotation;
     }
     b->body = world_->CreateBody(&def);
-    b->chainKey = chainKey(owner, b->lineage);
+    const GameObject* root = nullptr;
+    b->chainKey = chainKey(owner, b->lineage, &root);
     b->position = {p.x, p.y};
     b->angleDegrees = deg;
     b->bodyAngle = def.angle;
@@ -174,8 +178,44 @@ PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
     auto& list = rb ? rigidBodies_ : implicitBodies_;
     b->index = list.size();
     list.push_back(b);
-    if (!rb) implicitByObject_[&owner] = b;
+    if (!rb) {
+        implicitByObject_[&owner] = b;
+        joinGroup(*b, *root);
+    }
     return b;
+}
+
+void PhysicsWorld::joinGroup(PhysicsBody& b, const GameObject& root) {
+    const Transform* key = &root.transform();
+    if (b.group && b.group->root == key) return;
+    leaveGroup(b);
+    BodyGroup*& g = groupByRoot_[key];
+    if (!g) {
+        auto made = std::make_unique<BodyGroup>();
+        made->root = key;
+        made->seen = key->subtreeVersion();  // the body was just placed from its transforms
+        made->index = groups_.size();
+        g = made.get();
+        groups_.push_back(std::move(made));
+    }
+    b.group = g;
+    b.groupSlot = g->members.size();
+    g->members.push_back(&b);
+}
+
+void PhysicsWorld::leaveGroup(PhysicsBody& b) {
+    BodyGroup* g = b.group;
+    if (!g) return;
+    b.group = nullptr;
+    g->members[b.groupSlot] = g->members.back();
+    g->members[b.groupSlot]->groupSlot = b.groupSlot;
+    g->members.pop_back();
+    if (!g->members.empty()) return;
+    if (g->root) groupByRoot_.erase(g->root);
+    const std::size_t at = g->index;
+    groups_[at] = std::move(groups_.back());
+    groups_[at]->index = at;
+    groups_.pop_back();  // g is gone now
 }
 
 void PhysicsWorld::dropBody(PhysicsBody* b) {
@@ -186,6 +226,7 @@ void PhysicsWorld::dropBody(PhysicsBody* b) {
     list[b->index]->index = b->index;
     list.pop_back();
     if (!b->rigidbody) implicitByObject_.erase(b->owner);
+    leaveGroup(*b);
     delete b;
 }
 
@@ -259,6 +300,11 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::objectDestroyed(World&, GameObject& go) {
+    // A root going away may still have bodies that left it for another parent this frame.
+    if (auto it = groupByRoot_.find(&go.transform()); it != groupByRoot_.end()) {
+        it->second->root = nullptr;
+        groupByRoot_.erase(it);
+    }
     // By index: the exits below run game code, which may add components.
     const auto& comps = go.components();
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -495,13 +541,15 @@ void PhysicsWorld::syncBodies() {
     scratch_.clear();
     auto sync = [&](PhysicsBody& b) {
         std::uint64_t lineage;
-        std::uint64_t key = chainKey(*b.owner, lineage);
+        const GameObject* root = nullptr;
+        std::uint64_t key = chainKey(*b.owner, lineage, &root);
         if (key == b.chainKey) return;
         b.chainKey = key;
         b.resting = false;  // a level piece that code moves is looked at again at once
         if (!b.rigidbody && lineage != b.lineage) {
             // Put under another parent: a body above may now own these colliders.
             for (Collider2D* c : b.colliders) scratch_.push_back(c);
+            joinGroup(b, *root);
         }
         b.lineage = lineage;
         const Transform& t = b.owner->transform();
@@ -530,9 +578,23 @@ void PhysicsWorld::syncBodies() {
         applyRigidbody(*b, false);
         sync(*b);
     }
-    // Level pieces are checked for moves even far away (cheaply, by their transforms' change
-    // counts): one that code brings near must collide there at once.
-    for (PhysicsBody* b : implicitBodies_) sync(*b);
+    // Level pieces are checked for moves even far away: one that code brings near must collide
+    // there at once. Only those under a root where something changed are looked at, in the
+    // order of the list (the order Box2D hears of moves in decides its contacts' order).
+    candidates_.clear();
+    for (const auto& g : groups_) {
+        if (g->root && g->root->subtreeVersion() == g->seen) continue;
+        candidates_.insert(candidates_.end(), g->members.begin(), g->members.end());
+    }
+    if (!candidates_.empty()) {
+        std::sort(candidates_.begin(), candidates_.end(),
+                  [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
+        for (PhysicsBody* b : candidates_) sync(*b);  // may move bodies between groups
+        candidates_.clear();
+    }
+    for (const auto& g : groups_) {
+        if (g->root) g->seen = g->root->subtreeVersion();
+    }
     // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
     for (Collider2D* c : scratch_) {
         if (c->serial_) home(*c);

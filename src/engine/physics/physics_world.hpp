@@ -42,6 +42,8 @@ class ContactGate;
 class TriggerBroadPhase;
 struct ShapeDef;
 
+struct BodyGroup;
+
 // One Box2D body and the colliders on it. `rigidbody` is null for the implicit static body
 // of an object that has colliders but no Rigidbody2D above it.
 struct PhysicsBody {
@@ -62,6 +64,18 @@ struct PhysicsBody {
     float appliedGravity = 1, appliedMass = 1, appliedLinearDamping = 0, appliedAngularDamping = 0;
     bool appliedFreeze = false;
     bool resting = false;           // switched off in Box2D: far from the camera or fallen out
+    BodyGroup* group = nullptr;     // implicit bodies only: those under the same root object
+    std::size_t groupSlot = 0;      // in group->members
+};
+
+// The implicit bodies under one root object. While the root's subtreeVersion stays what it was
+// at the last look, none of them (nor any parent of theirs) moved: a level's thousands of
+// pieces cost one comparison a step.
+struct BodyGroup {
+    const Transform* root = nullptr;  // null once the root went away: every member is looked at
+    unsigned seen = 0;
+    std::size_t index = 0;            // in PhysicsWorld::groups_
+    std::vector<PhysicsBody*> members;
 };
 
 class PhysicsWorld : public Subsystem {
@@ -135,6 +149,9 @@ private:
     void placeAsTransform(PhysicsBody& b);
     void markMoved(Collider2D& c);
     void syncBodies();
+    // Puts an implicit body in the group of `root` (its owner's topmost parent, or itself).
+    void joinGroup(PhysicsBody& b, const GameObject& root);
+    void leaveGroup(PhysicsBody& b);
     void syncColliders();
     void pullBack();
     int substepsNeeded(float dt) const;
@@ -149,6 +166,9 @@ private:
     std::vector<PhysicsBody*> rigidBodies_;
     std::vector<PhysicsBody*> implicitBodies_;
     std::unordered_map<const GameObject*, PhysicsBody*> implicitByObject_;
+    std::vector<std::unique_ptr<BodyGroup>> groups_;
+    std::unordered_map<const Transform*, BodyGroup*> groupByRoot_;
+    std::vector<PhysicsBody*> candidates_;
     std::vector<Collider2D*> awaitingHome_;
     std::vector<ShapeDef> shapeScratch_;
     std::vector<Collider2D*> scratch_;
