@@ -286,6 +286,10 @@ void PhysicsWorld::addCollider(Collider2D& c) {
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
     if (!c.serial_) return;
+    if (c.listedMoved_) {
+        c.listedMoved_ = false;
+        swapRemove(moved_, &c);
+    }
     if (c.awaitingHome_) {
         c.awaitingHome_ = false;
         swapRemove(awaitingHome_, &c);
@@ -503,7 +507,13 @@ void PhysicsWorld::bodyMoved(PhysicsBody& b, const b2Transform& from) {
     }
 }
 
-void PhysicsWorld::markMoved(Collider2D& c) { c.movedStep_ = step_; }
+void PhysicsWorld::markMoved(Collider2D& c) {
+    c.movedStep_ = step_;
+    if (!c.listedMoved_) {
+        c.listedMoved_ = true;
+        moved_.push_back(&c);
+    }
+}
 
 void PhysicsWorld::abandon() {
     triggers_->clear();
@@ -519,6 +529,8 @@ void PhysicsWorld::abandon() {
         b->rigidbody->physics_ = nullptr;
         b->rigidbody->body_ = nullptr;
     }
+    for (Collider2D* c : moved_) c->listedMoved_ = false;
+    moved_.clear();
     colliders_.clear();
     awaitingHome_.clear();
     triggers_->clear();
@@ -748,9 +760,17 @@ void PhysicsWorld::fixedStep(World& world, float dt) {
     syncTransforms();
     const int parts = substepsNeeded(dt);
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);
-    world_->ClearForces();
+    if (forcesApplied_) {
+        world_->ClearForces();  // without a force given, every body's are zero already
+        forcesApplied_ = false;
+    }
     pullBack();
-    triggers_->findPairs(colliders_, step_, world_->GetContactManager().m_broadPhase);
+    // In the order of the collider list, as a walk of the whole list would meet them: the
+    // order of new candidates decides the order of events.
+    std::sort(moved_.begin(), moved_.end(), [](const Collider2D* a, const Collider2D* b) { return a->index_ < b->index_; });
+    triggers_->findPairs(moved_, step_, world_->GetContactManager().m_broadPhase);
+    for (Collider2D* c : moved_) c->listedMoved_ = false;
+    moved_.clear();
     pairs_->beginStep(step_);
     triggers_->test(step_);
     pairs_->readSolidContacts(*world_);

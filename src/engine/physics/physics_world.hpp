@@ -170,11 +170,15 @@ private:
     std::unordered_map<const Transform*, BodyGroup*> groupByRoot_;
     std::vector<PhysicsBody*> candidates_;
     std::vector<Collider2D*> awaitingHome_;
+    std::vector<Collider2D*> moved_;  // marked moved since the last trigger pass, in no order
     std::vector<ShapeDef> shapeScratch_;
     std::vector<Collider2D*> scratch_;
     std::uint32_t step_ = 1;
     std::uint32_t nextSerial_ = 1;
     bool abandoned_ = false;
+    // A force or torque was given since Box2D's were last cleared. Clearing walks every body,
+    // the level's thousands of static ones too, and forces are rare: only then is it done.
+    bool forcesApplied_ = false;
     bool hasCameraArea_ = false;
     Vec2 cameraCenter_{}, cameraSize_{};
 };
