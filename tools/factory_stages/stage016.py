@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Stage016.json: Factory, lock-on dashers, conveyor belts and shuttling
+platforms over spiked pits, met alone first and then together."""
+from factory_common import (Map, head, text, title, scenery, goal, conveyor, shuttle, dasher, write,
+                            set_monsters)
+
+m = Map(-30, 500)
+m.ground(-30, -12, 14)           # the hall's wall behind the start
+m.ground(44, 56, -1)             # the first belts sit in the floor
+m.pit(80, 90)                    # the first pit, crossed on a platform
+m.ground(96, 104, -1)            # a belt under the second dasher
+m.pit(128, 154)                  # platform, belts against the runner, platform
+m.ground(196, 210, 4)            # the high ledge, reached on a lift
+m.pit(210, 216)
+m.pit(240, 266)                  # the long crossing: platform, fast belt, platform
+m.ground(286, 298, -1)           # belts under the last pair of dashers
+m.ground(340, 352, -1)           # belts running back to a dasher and a shooter
+m.pit(366, 396)                  # three platforms in a row over the longest pit
+m.ground(404, 420, 2)            # a ledge reached on belts, two dashers on it
+m.ground(404, 412, 1)
+m.ground(480, 500, 14)           # the far wall
+
+G = "Course"
+course = []
+course += dasher(G, "Dasher01", 30, 1.3)                          # alone on flat ground
+course += dasher(G, "Dasher02", 104, 1.4)                         # over a belt carrying the runner to it
+course += dasher(G, "Dasher03", 170, 1.2)                         # two at different heights
+course += dasher(G, "Dasher04", 176, 3.6, idle_timer=1.6)
+course += dasher(G, "Dasher05", 206, 5.3)                         # on the high ledge
+course += dasher(G, "Dasher06", 272, 1.3)                         # past the long crossing's landing
+course += dasher(G, "Dasher07", 292, 1.3)                         # the last pair, over belts
+course += dasher(G, "Dasher08", 298, 4.0, idle_timer=1.6)
+course += dasher(G, "Dasher09", 354, 1.3)                         # at the end of belts running back
+course += dasher(G, "Dasher10", 381, 3.2)                         # over the row of platforms
+course += dasher(G, "Dasher11", 414, 3.3)                         # a pair on the ledge
+course += dasher(G, "Dasher12", 420, 4.6, idle_timer=1.6)
+course += dasher(G, "Dasher13", 446, 1.3)
+
+furniture = [
+    conveyor("Belt01", 46, 0, 3), conveyor("Belt02", 50, 0, 3), conveyor("Belt03", 54, 0, 3),
+    conveyor("Belt04", 64, 0.3, -3), conveyor("Belt05", 68, 0.3, -3),    # against the runner
+    shuttle("Ride01", 81.5, 88.5, 0),
+    conveyor("Belt06", 98, 0, 3), conveyor("Belt07", 102, 0, 3),
+    shuttle("Ride02", 129.5, 135, 0),
+    conveyor("Belt08", 139, 1, -2.5), conveyor("Belt09", 143, 1, -2.5),  # a floating pair, running back
+    shuttle("Ride03", 146.5, 152.5, 0.5),
+    shuttle("Lift01", 192.5, 4.3, 0.3, speed=2, vertical=True),          # up to the high ledge
+    conveyor("Belt10", 200, 4, 3), conveyor("Belt11", 204, 4, 3),        # the ledge's belts run to its edge
+    shuttle("Ride04", 241.5, 247, 0),
+    conveyor("Belt12", 251, 0.5, 4), conveyor("Belt13", 255, 0.5, 4),    # a fast belt in the middle
+    shuttle("Ride05", 258.5, 264.5, 0),
+    conveyor("Belt14", 288, 0, -3), conveyor("Belt15", 292, 0, -3), conveyor("Belt16", 296, 0, -3),
+    conveyor("Belt17", 342, 0, -3.5), conveyor("Belt18", 346, 0, -3.5), conveyor("Belt19", 350, 0, -3.5),
+    shuttle("Ride06", 367.5, 373, 0),
+    shuttle("Ride07", 377, 383, 0.8, speed=2),
+    shuttle("Ride08", 387, 394.5, 0),
+    conveyor("Belt20", 398, 0, 3),                                       # a belt onto the ledge's step
+]
+others = [
+    {"name": "Shooter01", "template": "Enemy003", "position": [112, 0]},
+    {"name": "Hopper01", "template": "Enemy008", "position": [162, 0]},
+    {"name": "Shooter02", "template": "Enemy003", "position": [228, 0]},
+    {"name": "Golem01", "template": "Enemy010", "position": [314, 0]},
+    {"name": "Shooter03", "template": "Enemy003", "position": [358, 0]},
+    {"name": "Hopper02", "template": "Enemy008", "position": [434, 0]},
+    {"name": "Hopper03", "template": "Enemy008", "position": [438, 0]},
+    {"name": "Golem02", "template": "Enemy010", "position": [460, 0]},
+]
+items = [
+    {"name": "CheckPoint", "template": "CheckPoint", "position": [118, 0]},
+    {"name": "FirstAidKit", "template": "FirstAidKit", "position": [122, 0.7]},
+    {"name": "CheckPoint2", "template": "CheckPoint", "position": [224, 0]},
+    {"name": "FirstAidKit2", "template": "FirstAidKit", "position": [234, 0.7]},
+    {"name": "CheckPoint3", "template": "CheckPoint", "position": [328, 0]},
+    {"name": "FirstAidKit3", "template": "FirstAidKit", "position": [362, 0.7]},
+]
+signs = [
+    title(6, "第十六關 工廠 · Stage 16 Factory"),
+    text("DasherSign", 20, 4.4, "衝刺者鎖定你 標記出現就閃開 Dashers lock on: leave the mark"),
+    text("BeltSign", 44, 3.2, "輸送帶會帶著你走 Belts carry you"),
+    text("RideSign", 76, 3.4, "乘平台過坑 Ride over the pit"),
+    text("BackSign", 132, 4.2, "逆向輸送帶 Belts against you"),
+    text("LiftSign", 188, 5.8, "升降台 Take the lift"),
+    text("CrossSign", 238, 3.8, "快速輸送帶 A fast belt between rides"),
+    text("RowSign", 362, 4.4, "三座平台 Three rides in a row"),
+]
+pipes = [(-8, 0), (10, 0), (38, 0), (60, 0), (94, 0), (112, 0), (160, 0), (184, 0), (200, 4), (222, 0),
+         (276, 0), (304, 0), (320, 0), (336, 0), (360, 0), (400, 0), (416, 2), (430, 0), (452, 0), (468, 0)]
+drums = [(2, 0), (24, 0), (72, 0), (108, 0), (124, 0), (166, 0), (230, 0), (270, 0), (310, 0), (332, 0), (426, 0), (456, 0)]
+
+objects = head(16, (-4, 0.7), 55, 70)
+objects += [m.level(),
+            {"name": G, "children": course},
+            {"name": "Enemies", "children": others},
+            {"name": "Furniture", "children": furniture},
+            {"name": "Items", "children": items},
+            goal(472, 0),
+            scenery(pipes, drums, signs)]
+set_monsters(objects)
+write(16, "Stage 16, Factory: a lock-on dasher met alone on flat ground; belts that carry the runner, then "
+          "belts against it; a platform over a spiked pit; a dasher over a belt that carries the runner to it; "
+          "a checkpoint and a kit; a platform, a floating pair of belts running back and a platform over a wide "
+          "pit; two dashers at two heights with a hopper; a lift to a high ledge with belts and a dasher; a "
+          "checkpoint and a kit; a long crossing of platform, fast belt and platform; the last pair of dashers "
+          "over belts running back, a shielded golem; a checkpoint; belts running back to a dasher and a shooter, a kit, "
+          "three platforms in a row over the longest pit under a dasher, a belt onto a ledge with two dashers, "
+          "hoppers, a dasher and a golem before the goal.", objects)
