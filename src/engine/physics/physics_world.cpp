@@ -259,6 +259,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     for (Collider2D* c : b->colliders) {
         destroyShapes(*c);
         c->body_ = nullptr;
+        noteIdle(*c);
         if (!c->awaitingHome_) {
             c->awaitingHome_ = true;
             awaitingHome_.push_back(c);
@@ -281,6 +282,7 @@ void PhysicsWorld::addCollider(Collider2D& c) {
     c.serial_ = nextSerial_++;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
+    colliderIdle_.push_back(1);
     home(c);
 }
 
@@ -298,6 +300,8 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
     colliders_[c.index_] = colliders_.back();
     colliders_[c.index_]->index_ = c.index_;
     colliders_.pop_back();
+    colliderIdle_[c.index_] = colliderIdle_.back();
+    colliderIdle_.pop_back();
     c.serial_ = 0;
     // Last: the exits run game code, which may even switch this collider on again.
     pairs_->endPairsOf(c);
@@ -330,7 +334,17 @@ void PhysicsWorld::home(Collider2D& c) {
     }
     c.onDescendant_ = target->owner != &c.gameObject();
     c.chainKey_ = c.onDescendant_ ? chainBetween(c.gameObject(), *target->owner) : 0;
+    noteIdle(c);
     rebuild(c, same);
+}
+
+void PhysicsWorld::noteIdle(Collider2D& c) {
+    if (c.serial_) colliderIdle_[c.index_] = !c.body_ || c.body_->resting;
+}
+
+void PhysicsWorld::setResting(PhysicsBody& b, bool resting) {
+    b.resting = resting;
+    for (Collider2D* c : b.colliders) noteIdle(*c);
 }
 
 void PhysicsWorld::detach(Collider2D& c) {
@@ -339,6 +353,7 @@ void PhysicsWorld::detach(Collider2D& c) {
     destroyShapes(c);
     swapRemove(b->colliders, &c);
     c.body_ = nullptr;
+    noteIdle(c);
     if (!b->rigidbody && b->colliders.empty()) dropBody(b);
     else if (b->rigidbody) applyMass(*b);
 }
@@ -532,6 +547,7 @@ void PhysicsWorld::abandon() {
     for (Collider2D* c : moved_) c->listedMoved_ = false;
     moved_.clear();
     colliders_.clear();
+    colliderIdle_.clear();
     awaitingHome_.clear();
     triggers_->clear();
     pairs_->clear();
@@ -557,7 +573,7 @@ void PhysicsWorld::syncBodies() {
         std::uint64_t key = chainKey(*b.owner, lineage, &root);
         if (key == b.chainKey) return;
         b.chainKey = key;
-        b.resting = false;  // a level piece that code moves is looked at again at once
+        if (b.resting) setResting(b, false);  // a level piece that code moves is looked at again at once
         if (!b.rigidbody && lineage != b.lineage) {
             // Put under another parent: a body above may now own these colliders.
             for (Collider2D* c : b.colliders) scratch_.push_back(c);
@@ -616,8 +632,8 @@ void PhysicsWorld::syncBodies() {
 
 void PhysicsWorld::syncColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (colliderIdle_[i]) continue;
         Collider2D& c = *colliders_[i];
-        if (!c.body_ || c.body_->resting) continue;
         int layer = c.gameObject().layer();
         if (layer != c.appliedLayer_) {
             c.appliedLayer_ = layer;
@@ -722,7 +738,7 @@ void PhysicsWorld::restBodies(World& world) {
         const bool rest = fallen || far;
         if (rest == b->resting) continue;
         if (fallen) logDebug(b->owner->path() + " fell out of the level (under y " + std::to_string(plane) + ") and rests there");
-        b->resting = rest;
+        setResting(*b, rest);
         b->body->SetEnabled(!rest);
         if (!rest) b->body->SetAwake(true);
         b->owner->setResting(rest);  // its scripts and animation wait with it
@@ -732,8 +748,9 @@ void PhysicsWorld::restBodies(World& world) {
     // visible part costs.
     for (PhysicsBody* b : implicitBodies_) {
         const float k = b->resting ? 1.0f : kHysteresis;
-        b->resting = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
-                                            std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
+        const bool rest = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
+                                             std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
+        if (rest != b->resting) setResting(*b, rest);
     }
 }
 

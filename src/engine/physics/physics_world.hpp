@@ -148,6 +148,8 @@ private:
     // The owner's transform was set by a Rigidbody2D operation: place the body there now.
     void placeAsTransform(PhysicsBody& b);
     void markMoved(Collider2D& c);
+    void noteIdle(Collider2D& c);
+    void setResting(PhysicsBody& b, bool resting);
     void syncBodies();
     // Puts an implicit body in the group of `root` (its owner's topmost parent, or itself).
     void joinGroup(PhysicsBody& b, const GameObject& root);
@@ -163,6 +165,9 @@ private:
     std::unique_ptr<TriggerBroadPhase> triggers_;
     CollisionMatrix matrix_;
     std::vector<Collider2D*> colliders_;
+    // Beside each collider: 1 while it has no body or its body rests, so the step's walk over
+    // the colliders passes a long level's resting pieces without touching them.
+    std::vector<std::uint8_t> colliderIdle_;
     std::vector<PhysicsBody*> rigidBodies_;
     std::vector<PhysicsBody*> implicitBodies_;
     std::unordered_map<const GameObject*, PhysicsBody*> implicitByObject_;
