@@ -163,8 +163,12 @@ TEST(CoreLifecycle, ChangesBelowATransformCountInItAndAboveOnly) {
             if (i == 1 && std::string(c.what) == "A is destroyed") continue;  // gone
             EXPECT_EQ(after[i] != before[i], c.counted[i]) << "transform " << "RABST"[i];
         }
-        if (std::string(c.what).rfind("B ", 0) == 0) EXPECT_NE(b->transform().version(), bVersion);
-        if (std::string(c.what) == "A turns") EXPECT_EQ(b->transform().version(), bVersion) << "B itself did not change";
+        if (std::string(c.what).rfind("B ", 0) == 0) {
+            EXPECT_NE(b->transform().version(), bVersion);
+        }
+        if (std::string(c.what) == "A turns") {
+            EXPECT_EQ(b->transform().version(), bVersion) << "B itself did not change";
+        }
     }
 }
 
