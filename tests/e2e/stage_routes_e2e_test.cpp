@@ -212,7 +212,8 @@ TEST_P(BossStageDialog, TheBosssDialogStopsTheGameUntilItIsSkipped) {
 // The warden (stage 6) and the frost sorceress (stage 12, whose dialog stands over the end of the
 // shelf the runner comes along from the right).
 INSTANTIATE_TEST_SUITE_P(Bosses, BossStageDialog,
-                         ::testing::Values(DialogCase{6, 1103, 6000, 7}, DialogCase{12, 1833, 7400, 11}),
+                         ::testing::Values(DialogCase{6, 1103, 6000, 7}, DialogCase{12, 1833, 7400, 11},
+                                           DialogCase{15, 727, 7400, 4}),
                          [](const ::testing::TestParamInfo<DialogCase>& i) { return sceneName(i.param.stage); });
 
 }  // namespace

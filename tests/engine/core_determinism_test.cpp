@@ -18,11 +18,9 @@ public:
 };
 const auto regWanderer = engine::registerComponent<Wanderer>("TestWanderer").field<&Wanderer::position>("position");
 
-std::string runOnce(std::uint64_t seed) {
-    testing_support::TestWorld w;
-    w.random().reseed(seed);
-    w.load(R"({"objects": [{"name": "W", "components": [{"type": "TestWanderer"}]}]})");
-    w.step(300);
+const char* kWanderScene = R"({"objects": [{"name": "W", "components": [{"type": "TestWanderer"}]}]})";
+
+std::string positions(const testing_support::TestWorld& w) {
     std::string out = std::to_string(w.objectCount());
     for (const auto& o : w.objects()) {
         auto p = o->transform().position();
@@ -31,10 +29,44 @@ std::string runOnce(std::uint64_t seed) {
     return out;
 }
 
+std::string runOnce(std::uint64_t seed) {
+    testing_support::TestWorld w;
+    w.random().reseed(seed);
+    w.load(kWanderScene);
+    w.step(300);
+    return positions(w);
+}
+
 }  // namespace
 
 TEST(CoreDeterminism, SameSeedGivesTheSameRun) {
     std::string a = runOnce(9), b = runOnce(9), c = runOnce(10);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+// A scene reached after other scenes (the menus, an earlier stage) plays as it does when the run
+// starts in it: each load restarts the random sequence from the run's seed, however much the
+// scenes before drew.
+TEST(CoreDeterminism, EachSceneLoadRestartsTheRandomSequenceFromTheRunsSeed) {
+    const std::string fresh = runOnce(9);
+    testing_support::TestWorld w;
+    w.random().reseed(9);
+    w.load(kWanderScene);
+    w.step(77);
+    EXPECT_NE(w.random().nextU64(), engine::Random(9).nextU64()) << "the first scene drew the sequence on";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w.load(kWanderScene);
+        EXPECT_EQ(w.random().seed(), 9u);
+        w.step(300);
+        EXPECT_EQ(positions(w), fresh);
+    }
+    // Two loads in a row: the second starts from the seed too, whatever was drawn between them.
+    w.load(R"({"objects": []})");
+    EXPECT_EQ(w.random().nextU64(), engine::Random(9).nextU64());
+    w.random().nextU64();
+    w.load(kWanderScene);
+    w.step(300);
+    EXPECT_EQ(positions(w), fresh);
 }

@@ -183,3 +183,30 @@ TEST(PhysicsFar, CheckReportsTileRowsBeyondWhatAMapHolds) {
         }
     }
 }
+
+// A scene loaded after others (a stage reached through the menus and earlier stages) starts its
+// physics as a new world would: its far bodies go to rest at the same step and stand at the same
+// height, whatever the scenes before stepped.
+TEST(PhysicsFar, ASceneLoadedAfterOthersRestsItsFarBodiesAsInANewWorld) {
+    ScreenSize screen;
+    TestWorld fresh;
+    fresh.load(scene(""));
+    fresh.step(20);
+    const float farHeight = heightOf(fresh, "Far"), nearHeight = heightOf(fresh, "Near");
+    const std::uint32_t steps = fresh.subsystem<engine::PhysicsWorld>()->stepCount();
+    ASSERT_TRUE(fresh.find("Far")->getComponent<Rigidbody2D>()->resting());
+
+    TestWorld w;
+    w.load(scene(R"(, {"name": "Boulder", "position": [70, 5], "components": [
+    {"type": "Rigidbody2D", "freezeRotation": true}, {"type": "BoxCollider2D"}]})"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w.step(7 + round);  // steps that are not a multiple of the rest check's period
+        w.load(scene(""));
+        w.step(20);
+        EXPECT_EQ(w.subsystem<engine::PhysicsWorld>()->stepCount(), steps);
+        EXPECT_EQ(heightOf(w, "Far"), farHeight);
+        EXPECT_EQ(heightOf(w, "Near"), nearHeight);
+        EXPECT_TRUE(w.find("Far")->getComponent<Rigidbody2D>()->resting());
+    }
+}

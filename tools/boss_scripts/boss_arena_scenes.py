@@ -158,7 +158,7 @@ boss = {"name": "BossAnchor", "position": [31, 0], "children": [
 raise_point = {"name": "RockRaisePoint", "position": [20, 1.5], "rotation": 180}
 d = scene(5, "Boss arena 5, Quarry: a short run-up, then the golem Boss005 at the arena's right end (x 31). Its path animation raises a rock at x 20 (shoot it down or let the charge break it), fires aimed shots after a raised fist, drops a curtain of seven boulders over x 11 to 29 after raising both arms (stand in a gap, x 12 to 14 is in range), and charges to x 10 after a 0.8 s crouch, striking the ground: jump it and its walk home.",
           "music_quarry", "music_boss005", None, -6, 15, boss, {"position": [22, 4], "size": [28, 12]}, level,
-          pillars([-4, 6, 16, 27, 35], [0.78, 0.56, 0.3, 1]) + [sign(2, "BOSS \u9996\u9818")], [raise_point], "\u63a1\u77f3\u5de8\u5075  QUARRY GOLEM", fov=66)
+          pillars([-4, 6, 16, 27, 35], [0.78, 0.56, 0.3, 1]) + [sign(2, "BOSS \u9996\u9818")], [raise_point], "\u63a1\u77f3\u5de8\u4eba  QUARRY GOLEM", fov=66)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(5, d)
 

@@ -287,6 +287,12 @@ bool World::replaceScene(const std::string& name, BuiltHierarchy built) {
                    objects_.end());
     activeScene_ = name;
     fixedAccumulator_ = 0;
+    // Every scene draws the random sequence from the run's seed afresh, and the subsystems start
+    // their scene state afresh, before its objects wake: a stage reached through the menus plays
+    // as it does when a run starts in it, so a route recorded from the stage's start replays
+    // inside a longer run too.
+    random_.reseed(random_.seed());
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->sceneUnloaded(*this);
     adopt(std::move(built.objects), built.roots);
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->sceneLoaded(*this);
     return true;

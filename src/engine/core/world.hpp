@@ -57,6 +57,9 @@ public:
     virtual void render(World&) {}
     // Before an object's components get onDestroy and its handles die.
     virtual void objectDestroyed(World&, GameObject&) {}
+    // The old scene's objects are gone and the next scene's have not woken yet: state that
+    // belongs to a scene starts afresh here, as it would in a run that starts in the next one.
+    virtual void sceneUnloaded(World&) {}
     virtual void sceneLoaded(World&) {}
 };
 
@@ -75,6 +78,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // Seeded once by the run; each scene load restarts its sequence from that seed.
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     // Decided at the start of each frame, so a change takes effect from the next frame on.

@@ -89,14 +89,30 @@ void swapRemove(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      matrix_(CollisionMatrix::fromConfig()) {
+PhysicsWorld::PhysicsWorld() { startAfresh(); }
+
+void PhysicsWorld::startAfresh() {
+    triggers_.reset();
+    pairs_.reset();
+    world_ = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+    matrix_ = CollisionMatrix::fromConfig();
     gate_ = std::make_unique<ContactGate>(matrix_);
     pairs_ = std::make_unique<ContactPairs>(*this);
     triggers_ = std::make_unique<TriggerBroadPhase>(*pairs_);
     world_->SetContactFilter(gate_.get());
     world_->SetAutoClearForces(false);
+    implicitByObject_.clear();
+    step_ = 1;
+    nextSerial_ = 1;
+    hasCameraArea_ = false;
+    cameraCenter_ = cameraSize_ = Vec2{};
+}
+
+void PhysicsWorld::sceneUnloaded(World&) {
+    if (abandoned_ || !colliders_.empty() || !rigidBodies_.empty() || !implicitBodies_.empty() || !awaitingHome_.empty()) {
+        return;
+    }
+    startAfresh();
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -71,6 +71,10 @@ public:
 
     void fixedStep(World& world, float dt) override;
     void objectDestroyed(World& world, GameObject& go) override;
+    // With no body or collider left (nothing of the old scene survives the load), the next
+    // scene's physics starts as in a new world: step count, body order and camera area, which
+    // decide when bodies far from the camera rest.
+    void sceneUnloaded(World& world) override;
 
     Vec2 gravity() const;
     void setGravity(Vec2 g);
@@ -139,6 +143,8 @@ private:
     void pullBack();
     int substepsNeeded(float dt) const;
     void restBodies(World& world);
+
+    void startAfresh();
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactGate> gate_;

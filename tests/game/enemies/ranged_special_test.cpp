@@ -3,6 +3,7 @@
 // templates with the real player, frame by frame at 60 Hz.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,12 +28,12 @@ bool inState(GameObject& go, const char* state) { return go.getComponent<engine:
 
 class ShieldTest : public RangedTest {
 protected:
-    void stage(const std::string& fields = "") {
+    void stage(const std::string& fields = "", float x = 0) {
         StageSetup s;
-        s.playerX = 5;  // on its right: its shots fly left, away from the player
+        s.playerX = x + 5;  // on its right: its shots fly left, away from the player
         s.playerY = 3;
         s.playerFloats = true;
-        s.objects = placed("Golem", "Enemy010", 0, 0, fields.empty() ? "" : R"({"type": "Enemy010", )" + fields + "}") +
+        s.objects = placed("Golem", "Enemy010", x, 0, fields.empty() ? "" : R"({"type": "Enemy010", )" + fields + "}") +
                     "," + burst(4);
         load(s);  // this first frame step noticed the player
     }
@@ -69,6 +70,27 @@ TEST_F(ShieldTest, TheCycleGuardsChargesFiresAndStartsOverTwiceInARow) {
     EXPECT_TRUE(inState(object("Golem"), "Guard")) << "\"Defence\" with the new cycle";
     EXPECT_EQ(oneShots("sfx_golem_shot"), (std::vector<float>{0.5f, 0.5f}));
     EXPECT_EQ(plays("sfx_charge"), 2) << "the charge sound once per charge";
+}
+
+TEST_F(ShieldTest, AGolemAwayFromTheOriginStaysWhereItStandsThroughTwoShots) {
+    // Its shot pose once set the golem's own place to the origin of its parent for half a
+    // second of every cycle: a golem in a level flickered to the level's start and back.
+    stage("", 40);
+    ASSERT_TRUE(golem().FindPlayer);
+    float lowest = 40, highest = 40;
+    int shots = 0;
+    std::size_t bullets = 0;
+    for (int f = 1; f <= 430; ++f) {
+        w.step();
+        const float x = object("Golem").transform().position().x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        if (made("Enemy010Bullet").size() > bullets) ++shots;
+        bullets = made("Enemy010Bullet").size();
+    }
+    ASSERT_EQ(shots, 2) << "two shots were fired";
+    EXPECT_NEAR(lowest, 40, 1e-3f);
+    EXPECT_NEAR(highest, 40, 1e-3f);
 }
 
 TEST_F(ShieldTest, BulletsDoNothingWhileTheShieldIsUpAndHurtOnceItIsDown) {

@@ -264,6 +264,43 @@ TEST_F(TriggerObjects, ACountdownFiresOnceAfterItsGameTimeAndStandsStillWhilePau
     }
 }
 
+// A timed door as the Sky fort's rooms build it: an area shows a hidden countdown, whose time
+// runs from then, not from the stage's start, and which then hides the door: three pieces of the
+// real template stacked 12 units high, which a double jump does not clear.
+TEST_F(TriggerObjects, ATimedDoorOpensItsSecondsAfterTheRunnerWalksInAndOnlyOnce) {
+    loadAndStart({", \"PlayerDoubleJumpSkillLV\": 1", "",
+                  area("Area", R"({"type": "TriggerSetActive", "ActiveObject": "Timer"})") +
+                      R"(, {"name": "Timer", "active": false, "components": [{"type": "CountDownSetActive",
+          "TargetObject": "Door", "CountDownTime": 3, "Type": 0}]},
+        {"name": "Door", "position": [16, 0], "children": [{"name": "Piece0", "template": "SwitchDoorSkyfort"},
+          {"name": "Piece1", "template": "SwitchDoorSkyfort", "position": [0, 4]},
+          {"name": "Piece2", "template": "SwitchDoorSkyfort", "position": [0, 8]}]})"});
+    w().step(300);  // five seconds before the runner comes: a hidden countdown does not run
+    EXPECT_TRUE(shown("Door"));
+    walkIn();
+    EXPECT_TRUE(shown("Timer"));
+    // The runner runs and double-jumps at the shut door and is held on its near side.
+    p->ButtonRightDown();
+    w().step(20);
+    p->ButtonJump();
+    w().step(20);
+    p->ButtonJump();
+    w().step(80);
+    EXPECT_TRUE(shown("Door"));
+    EXPECT_LT(playerPos().x, 15.6f);
+    int frames = 122 + stepUntil([&] { return !shown("Door"); }, 400);
+    EXPECT_NEAR(frames, 3 * 60, 3);
+    w().step(60);
+    EXPECT_GT(playerPos().x, 17.0f);  // and goes through where it stood
+    p->ButtonRightUp();
+    // Walking in again neither re-arms the countdown nor brings the door back.
+    walkOut();
+    walkIn();
+    w().step(300);
+    EXPECT_FALSE(shown("Door"));
+    EXPECT_TRUE(obj("Timer")->getComponent<game::CountDownSetActive>()->isTrigger);
+}
+
 // ---------------------------------------------------------------- animation sounds
 
 TEST_F(TriggerObjects, AnimationEventsPlayTheirClipsOverEachOther) {
