@@ -4,7 +4,7 @@ platforms over spiked pits, met alone first and then together."""
 from factory_common import (Map, head, text, title, scenery, goal, conveyor, shuttle, dasher, write,
                             set_monsters, drop_row, fall_trap, mirror, flier)
 
-m = Map(-30, 770)
+m = Map(-30, 960)
 m.ground(-30, -12, 14)           # the hall's wall behind the start
 m.ground(44, 56, -1)             # the first belts sit in the floor
 m.pit(80, 90)                    # the first pit, crossed on a platform
@@ -24,7 +24,10 @@ m.pit(608, 634)                  # platform, floating belts running back, platfo
 m.ground(652, 668, 4)            # a high ledge reached on a lift, a turret on it
 m.pit(668, 674)
 m.pit(684, 696)                  # drop floors again, hoppers past them
-m.ground(750, 770, 14)           # the far wall
+m.ground(756, 768, -1)           # the seventh part: belts carrying the runner to a pair of dashers
+m.pit(804, 830)                  # platform, floating belts carrying the runner on, platform
+m.pit(858, 870)                  # drop floors past a falling block
+m.ground(940, 960, 14)           # the far wall
 
 G = "Course"
 course = []
@@ -48,6 +51,11 @@ course += dasher(G, "Dasher15", 564, 3.4, idle_timer=1.6)         # over belts r
 course += [mirror("Mirror1", 580)]                                # a mirror before a flier: jump it
 course += dasher(G, "Dasher16", 640, 1.3, idle_timer=1.6)         # past the landing of the floating belts
 course += dasher(G, "Dasher17", 726, 1.3)
+course += dasher(G, "Dasher18", 774, 1.3)                         # at the end of belts carrying the runner
+course += dasher(G, "Dasher19", 780, 3.6, idle_timer=1.6)
+course += dasher(G, "Dasher20", 836, 1.3, idle_timer=1.6)         # past the crossing's landing
+course += fall_trap(G, "Block3", 850, 5, 0, 842)                  # lands ahead: jump the fallen block
+course += dasher(G, "Dasher21", 914, 1.3)
 
 furniture = [
     conveyor("Belt01", 46, 0, 3), conveyor("Belt02", 50, 0, 3), conveyor("Belt03", 54, 0, 3),
@@ -75,6 +83,11 @@ furniture = [
     shuttle("Ride10", 626.5, 632.5, 0.5),
     shuttle("Lift02", 648.5, 4.3, 0.3, speed=2, vertical=True),          # up to the turret's ledge
 ] + drop_row("DropB", 685.5, 4) + [
+    conveyor("Belt26", 758, 0, 3), conveyor("Belt27", 762, 0, 3), conveyor("Belt28", 766, 0, 3),
+    shuttle("Ride11", 805.5, 811, 0),
+    conveyor("Belt29", 815, 1, 3), conveyor("Belt30", 819, 1, 3),        # floating, carrying the runner on
+    shuttle("Ride12", 822.5, 828.5, 0.5),
+] + drop_row("DropC", 859.5, 4) + [
 ]
 others = [
     {"name": "Shooter01", "template": "Enemy003", "position": [112, 0]},
@@ -92,6 +105,12 @@ others = [
     {"name": "Hopper05", "template": "Enemy008", "position": [702, 0]},
     {"name": "Hopper06", "template": "Enemy008", "position": [706, 0]},
     {"name": "Golem03", "template": "Enemy010", "position": [716, 0]},
+    {"name": "Turret02", "template": "Enemy007", "position": [790, 0]},  # a turret under a flier
+    flier("Flier03", 794, 3.5, dx=6, speed=2),
+    {"name": "Shooter04", "template": "Enemy003", "position": [880, 0]},
+    {"name": "Hopper07", "template": "Enemy008", "position": [888, 0]},
+    {"name": "Hopper08", "template": "Enemy008", "position": [892, 0]},
+    {"name": "Golem04", "template": "Enemy010", "position": [904, 0]},
 ]
 items = [
     {"name": "CheckPoint", "template": "CheckPoint", "position": [118, 0]},
@@ -104,6 +123,8 @@ items = [
     {"name": "FirstAidKit4", "template": "FirstAidKit", "position": [480, 0.7]},
     {"name": "CheckPoint5", "template": "CheckPoint", "position": [596, 0]},
     {"name": "FirstAidKit5", "template": "FirstAidKit", "position": [600, 0.7]},
+    {"name": "CheckPoint6", "template": "CheckPoint", "position": [744, 0]},
+    {"name": "FirstAidKit6", "template": "FirstAidKit", "position": [748, 0.7]},
 ]
 signs = [
     title(6, "第十六關 工廠 · Stage 16 Factory"),
@@ -118,20 +139,23 @@ signs = [
     text("TrapSign", 526, 4.4, "看影子 鐵塊會落下 Watch the shadows: blocks fall"),
     text("MirrorSign", 576, 3.4, "鏡子彈開子彈 別碰 Mirrors turn shots; don't touch"),
     text("LiftSign2", 644, 5.8, "升降台 Take the lift"),
+    text("LastSign", 752, 4.4, "全部一起來 Everything at once"),
 ]
 pipes = [(-8, 0), (10, 0), (38, 0), (60, 0), (94, 0), (112, 0), (160, 0), (184, 0), (200, 4), (222, 0),
          (276, 0), (304, 0), (320, 0), (336, 0), (360, 0), (400, 0), (416, 2), (430, 0), (452, 0), (468, 0),
-         (486, 0), (514, 0), (544, 0), (574, 0), (592, 0), (604, 0), (644, 0), (660, 4), (678, 0), (700, 0), (720, 0), (736, 0)]
+         (486, 0), (514, 0), (544, 0), (574, 0), (592, 0), (604, 0), (644, 0), (660, 4), (678, 0), (700, 0), (720, 0), (736, 0),
+         (752, 0), (786, 0), (800, 0), (840, 0), (854, 0), (876, 0), (898, 0), (920, 0)]
 drums = [(2, 0), (24, 0), (72, 0), (108, 0), (124, 0), (166, 0), (230, 0), (270, 0), (310, 0), (332, 0), (426, 0), (456, 0),
-         (478, 0), (524, 0), (552, 0), (598, 0), (640, 0), (676, 0), (710, 0), (732, 0)]
+         (478, 0), (524, 0), (552, 0), (598, 0), (640, 0), (676, 0), (710, 0), (732, 0),
+         (746, 0), (784, 0), (846, 0), (874, 0), (910, 0)]
 
-objects = head(16, (-4, 0.7), 90, 105)
+objects = head(16, (-4, 0.7), 110, 125)
 objects += [m.level(),
             {"name": G, "children": course},
             {"name": "Enemies", "children": others},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
-            goal(740, 0),
+            goal(930, 0),
             scenery(pipes, drums, signs)]
 set_monsters(objects)
 write(16, "Stage 16, Factory: a lock-on dasher met alone on flat ground; belts that carry the runner, then "
@@ -145,4 +169,6 @@ write(16, "Stage 16, Factory: a lock-on dasher met alone on flat ground; belts t
           "dasher past them, falling blocks ahead and behind, belts running back under a dasher to a hopper, a "
           "mirror before a flier; a checkpoint and a kit; a platform, floating belts running back and a platform "
           "over a wide pit to a dasher, a lift to a high ledge with a three-way turret, drop floors to hoppers, a "
-          "golem and a last dasher before the goal.", objects)
+          "golem and a dasher; a checkpoint and a kit; belts carrying the runner to a pair of dashers, a "
+          "three-way turret under a flier, platform, floating belts and platform over a wide pit to a dasher, a "
+          "falling block ahead, drop floors to a shooter, hoppers, a golem and a last dasher before the goal.", objects)
