@@ -122,6 +122,8 @@ Replay replayRoute(const std::string& route) {
     const std::string rank = store.getString("playerStageRankRecord_" + n);
     if (rank != "S" && rank != "A" && rank != "B" && rank != "C") problem("rank record \"" + rank + "\" for stage " + n);
     const std::int32_t unlock = store.getInt("playerUnlockID", 1);
+    // The newest stage cleared unlocks the next; after the last one, 24, the progress reads 25:
+    // no stage 25 exists, every stage button is open and the result screen leads to the end.
     const std::int32_t expected = unlockBefore == stage ? stage + 1 : unlockBefore;
     if (unlock != expected) {
         problem("unlock progress " + std::to_string(unlock) + " after the clear, expected " + std::to_string(expected));

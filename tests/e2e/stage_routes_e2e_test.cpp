@@ -6,12 +6,14 @@
 // be recorded again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/save_store.hpp"
@@ -209,11 +211,73 @@ TEST_P(BossStageDialog, TheBosssDialogStopsTheGameUntilItIsSkipped) {
     }
 }
 
-// The warden (stage 6) and the frost sorceress (stage 12, whose dialog stands over the end of the
-// shelf the runner comes along from the right).
+// The warden (stage 6), the frost sorceress (stage 12, whose dialog stands over the end of the
+// shelf the runner comes along from the right), the quarry golem (stage 15) and the core warden
+// (stage 24, whose fight the route replays from the arena's script).
 INSTANTIATE_TEST_SUITE_P(Bosses, BossStageDialog,
                          ::testing::Values(DialogCase{6, 1103, 6000, 7}, DialogCase{12, 1833, 7400, 11},
-                                           DialogCase{15, 727, 7400, 4}),
+                                           DialogCase{15, 727, 7400, 4}, DialogCase{24, 3459, 5900, 21}),
                          [](const ::testing::TestParamInfo<DialogCase>& i) { return sceneName(i.param.stage); });
+
+// The last stage: its route wins the core warden's fight and stops on the result screen, whose
+// next button leads to the end scene (not to a stage 25); the end scene's title button then leads
+// back to the title. The clear is in the save file first: slot 24 written, the unlock progress at
+// 25 (every stage cleared).
+class Stage024Ending : public ::testing::Test, protected StageSave {
+protected:
+    // The route, then `after` (frames counted from the route's last press), played to `extra`
+    // frames after that press.
+    e2e::ProgramRun play(const std::vector<std::pair<std::int64_t, std::string>>& after, long extra) {
+        std::error_code gone;
+        std::filesystem::remove(dir_.file(engine::kSaveFileName), gone);
+        writeSave("Stage024");
+        std::ifstream in(e2e::script("routes/Stage024.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string route = story_script::withoutSaveState(text.str());
+        std::int64_t last = 0;
+        std::istringstream lines(route);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line[0] >= '0' && line[0] <= '9') last = std::max<std::int64_t>(last, std::stoll(line));
+        }
+        for (const auto& [frame, what] : after) route += std::to_string(last + frame) + " " + what + "\n";
+        const std::string path = dir_.file("Stage024-ending.txt");
+        std::ofstream(path) << route;
+        return e2e::runProgram("--headless --frames " + std::to_string(last + extra) + " --input " + path +
+                               " --save-dir " + dir_.path());
+    }
+    // 15 s after the route's last press the fight is won and the result screen is up.
+    static constexpr std::int64_t kResultShown = 900;
+};
+
+TEST_F(Stage024Ending, TheNextButtonLeadsToTheEndSceneAndItsTitleButtonBackToTheTitle) {
+    const e2e::ProgramRun result = play({}, kResultShown + 300);
+    EXPECT_NE(result.output.find("scene=Stage024"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("clear=1 "), std::string::npos) << result.output;
+
+    const e2e::ProgramRun atTheEnd = play({{kResultShown, "click ButtonNext"}}, kResultShown + 120);
+    EXPECT_EQ(atTheEnd.status, 0) << atTheEnd.output;
+    EXPECT_TRUE(e2e::errorLines(atTheEnd.output).empty()) << atTheEnd.output;
+    EXPECT_NE(atTheEnd.output.find("scene=EndScene"), std::string::npos) << atTheEnd.output;
+    {
+        engine::SaveStore store;
+        ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+        EXPECT_NE(store.getString("playerStageRankRecord_24"), "");
+        EXPECT_GT(store.getFloat("playerStageTimeRecord_24"), 0.0f);
+        EXPECT_EQ(store.getInt("playerUnlockID"), 25);
+    }
+    // Waiting in the end scene stays there; its title button leads to the title menu.
+    const e2e::ProgramRun waiting = play({{kResultShown, "click ButtonNext"}}, kResultShown + 1200);
+    EXPECT_NE(waiting.output.find("scene=EndScene"), std::string::npos) << waiting.output;
+    const e2e::ProgramRun back =
+        play({{kResultShown, "click ButtonNext"}, {kResultShown + 120, "click TitleButton"}}, kResultShown + 300);
+    EXPECT_EQ(back.status, 0) << back.output;
+    EXPECT_TRUE(e2e::errorLines(back.output).empty()) << back.output;
+    EXPECT_NE(back.output.find("scene=StartMenu"), std::string::npos) << back.output;
+    engine::SaveStore store;
+    ASSERT_TRUE(store.open(dir_.file(engine::kSaveFileName)));
+    EXPECT_EQ(store.getInt("playerUnlockID"), 25) << "the way back to the title keeps the finished game";
+    EXPECT_NE(store.getString("playerStageRankRecord_24"), "");
+}
 
 }  // namespace

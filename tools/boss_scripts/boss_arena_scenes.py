@@ -115,7 +115,7 @@ level = tilemap(-12, 34)
 boss = {"name": "BossAnchor", "position": [28, 0], "children": [
     {"name": "Boss", "template": "Boss002", "position": [0, 1.5], "components": [dict({"type": "Boss002"}, **boss_hud_refs())]}]}
 d = scene(2, "Boss arena 2, Forest: a short run-up, then the warden Boss002 at the arena's right end. Its path animation fires volleys and five-bullet fans (each 0.6 s after its wind-up) and dashes 14 units along the floor and back (0.6 s after its crouch): stand in the fans' gaps, jump the dash.",
-              "music_forest", "music_boss", None, -6, 6, boss, {"position": [21, 4], "size": [22, 12]}, level,
+              "music_forest", "music_boss002", None, -6, 6, boss, {"position": [21, 4], "size": [22, 12]}, level,
               trees([-8, 2, 13, 24], [0.55, 0.85, 0.8, 1]) + [sign(4, "BOSS \u9996\u9818")], [], "\u68ee\u6797\u5b88\u885b  FOREST WARDEN", fov=66)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(2, d)
@@ -129,7 +129,7 @@ boss = {"name": "Boss", "template": "Boss003", "position": [176, 1.5], "componen
 scen = [{"name": "Pillar%d" % i, "position": [x, 0, 2], "scale": [1.2, 2.2, 1], "components": [{"type": "SpriteRenderer", "sprite": "Square", "color": [0.85, 0.72, 0.5, 1], "sortingLayer": "Background", "sortingOrder": 5}]} for i, x in enumerate([150, 160, 176, 185])]
 scen.append(sign(130, "BOSS \u9996\u9818"))
 d = scene(3, "Boss arena 3, Ruins: a run-up from x 124, then the arena from x 150 to 186 (floor at y 0; the colossus notices the player from x 134, so a knock-back does not end the fight) with the colossus Boss003 at x 176. Its jump slam shows a warning arrow 0.7 s before the landing (run out of the stripe), its triple shots and fans leave gaps, and its hops stay between x 160 and 176.",
-              "music_ruins", "music_boss", None, 124, 9, boss, {"position": [160, 5], "size": [52, 14]}, level, scen, [], "\u907a\u8de1\u5de8\u50cf  RUIN COLOSSUS", fov=66)
+              "music_ruins", "music_boss003", None, 124, 9, boss, {"position": [160, 5], "size": [52, 14]}, level, scen, [], "\u907a\u8de1\u5de8\u50cf  RUIN COLOSSUS", fov=66)
 write(3, d)
 
 # Arena 4, Snowfield: the sorceress at the arena's left end; the run-up comes from the right.
@@ -141,7 +141,7 @@ blizzard = {"name": "Blizzard", "active": False, "position": [16, 5, -1], "compo
     {"name": "SnowA", "components": [{"type": "SpriteRenderer", "sprite": "SnowStreaks", "sortingLayer": "Foreground", "sortingOrder": 2}]},
     {"name": "SnowB", "scale": [-1, 1, 1], "components": [{"type": "SpriteRenderer", "sprite": "SnowStreaks", "color": [1, 1, 1, 0.7], "sortingLayer": "Foreground", "sortingOrder": 2}]}]}
 d = scene(4, "Boss arena 4, Snowfield: the run-up comes from the right along a ledge that drops into the arena, whose right wall it is; the sorceress Boss004 stands at the arena's left end. Her fans, stream, blizzard (pushing right) and summoned hoppers each follow a raised hand or a cast by 0.6 s: stand in the fans' gaps, jump the stream's arms, walk left against the wind, shoot the hoppers.",
-              "music_snow", "music_boss", None, 36, 12, boss, {"position": [13, 5], "size": [26, 14]}, level,
+              "music_snow", "music_boss004", None, 36, 12, boss, {"position": [13, 5], "size": [26, 14]}, level,
               trees([8, 20, 34, 44], [0.85, 0.92, 1, 1]) + [sign(38, "BOSS \u9996\u9818")], [blizzard], "\u51b0\u539f\u5deb\u5973  FROST SORCERESS", player_y=3.7, fov=66, switch_x=33)
 d["objects"][4]["components"][1]["EnemyObject"] = "BossAnchor/Boss"
 write(4, d)

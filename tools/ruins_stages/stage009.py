@@ -63,7 +63,7 @@ arena = [
         {"type": "Boss003", "HPText": "BossHUD/Panel/BarBack/HPText",
          "HPBar": "BossHUD/Panel/BarBack/BarMask/HPBar"}]},
     {"name": "BossBGM", "active": False, "components": [
-        {"type": "AudioSource", "clip": "music_boss", "volume": 0.55, "loop": True, "playOnAwake": True}]},
+        {"type": "AudioSource", "clip": "music_boss003", "volume": 0.55, "loop": True, "playOnAwake": True}]},
     {"name": "StoryDialog", "template": "StoryBoss003", "position": [122, 3],
      "_comment": "The colossus's dialog, where the player walks into the arena."},
     {"name": "ArenaGate", "layer": "Trigger", "position": [127, 0], "_comment":

@@ -54,7 +54,7 @@ arena = [
             {"type": "Boss004", "BlizzardEffect": "Blizzard", "HPText": "BossHUD/Panel/BarBack/HPText",
              "HPBar": "BossHUD/Panel/BarBack/BarMask/HPBar"}]}]},
     {"name": "BossBGM", "active": False, "components": [
-        {"type": "AudioSource", "clip": "music_boss", "volume": 0.55, "loop": True, "playOnAwake": True}]},
+        {"type": "AudioSource", "clip": "music_boss004", "volume": 0.55, "loop": True, "playOnAwake": True}]},
     {"name": "Blizzard", "active": False, "position": [16, 5, -1], "components": [
         {"type": "Animator", "controller": "blizzard"}], "children": [
         {"name": "SnowA", "components": [{"type": "SpriteRenderer", "sprite": "SnowStreaks",

@@ -421,7 +421,8 @@ TEST_F(Furniture, ADoorLoadsAKnownSceneAndAnUnknownNameIsALoggedNoOp) {
         const char* target;
         bool loads;
     };
-    const Case cases[] = {{"Demo", true}, {"Stage024", false}, {"Nowhere", false}, {"../templates/Player", false}, {"", false}};
+    // Stage024 is the last stage of the game's list, built: a door may lead there.
+    const Case cases[] = {{"Demo", true}, {"Stage024", true}, {"Nowhere", false}, {"../templates/Player", false}, {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         loadAndStart({"", "", std::string(R"(, {"name": "Exit", "layer": "Trigger", "position": [6, 0], "components": [

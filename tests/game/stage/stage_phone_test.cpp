@@ -51,7 +51,9 @@ protected:
                                 silent->recordsOf(engine::AudioEventKind::OneShot, clip).size());
     }
     void focusLost() {
-        engine::PlatformEventQueue::global().push({engine::PlatformEvent::Kind::FocusLost});
+        engine::PlatformEvent e{};
+        e.kind = engine::PlatformEvent::Kind::FocusLost;
+        engine::PlatformEventQueue::global().push(e);
         w().step();
     }
 };

@@ -16,7 +16,7 @@ TriggerDialog* trigger(StoryTest& t) {
 }
 
 TEST_F(StoryTest, ThePanelOpensTriggerTimeAfterTheRunnerWalksInAndTheGameStops) {
-    load({.triggerTime = 1.5f, .runnerX = -3});
+    load(course(1.5f, -3));
     walk();
     int walked = 0;
     while (!trigger(*this)->isCounting() && walked < 300) {
@@ -45,7 +45,7 @@ TEST_F(StoryTest, ThePanelOpensTriggerTimeAfterTheRunnerWalksInAndTheGameStops) 
 }
 
 TEST_F(StoryTest, TheCountdownIsGameTimeAndStopsWhileTheGameIsPaused) {
-    load({.triggerTime = 1.0f, .runnerX = 0});  // inside the area from the start
+    load(course(1.0f, 0));  // inside the area from the start
     w().stepSeconds(0.5f);
     ASSERT_TRUE(trigger(*this)->isCounting());
     w().setTimeScale(0);  // another pause (the pause window) holds the countdown
@@ -58,7 +58,7 @@ TEST_F(StoryTest, TheCountdownIsGameTimeAndStopsWhileTheGameIsPaused) {
 }
 
 TEST_F(StoryTest, AnEntryOpensThePanelOnceAndALaterEntryOpensItAgain) {
-    load({.triggerTime = 0.5f, .runnerX = 0});
+    load(course(0.5f, 0));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_GT(stepUntilOpen(), 0);
@@ -78,7 +78,7 @@ TEST_F(StoryTest, AnEntryOpensThePanelOnceAndALaterEntryOpensItAgain) {
 }
 
 TEST_F(StoryTest, AnEntryWhileThePanelShowsStartsNoCountdown) {
-    load({.triggerTime = 0.5f, .runnerX = -5});
+    load(course(0.5f, -5));
     object("DialogPanel")->setActive(true);  // opened by something else, the game still running
     w().step();
     object("Runner")->transform().setPosition({0, 0, 0});
@@ -90,7 +90,7 @@ TEST_F(StoryTest, AnEntryWhileThePanelShowsStartsNoCountdown) {
 }
 
 TEST_F(StoryTest, AfterTriggerDestroyRemovesTheTriggerOnceItHasOpenedThePanel) {
-    load({.triggerTime = 0.25f, .afterTriggerDestroy = true, .runnerX = 0});
+    load(course(0.25f, 0, true));
     ASSERT_GT(stepUntilOpen(), 0);
     w().step();
     EXPECT_EQ(w().findIncludingInactive("DialogTrigger"), nullptr);
@@ -106,7 +106,7 @@ TEST_F(StoryTest, AfterTriggerDestroyRemovesTheTriggerOnceItHasOpenedThePanel) {
 }
 
 TEST_F(StoryTest, PagesShowInOrderAndTheLastOneClosesThePanelEveryTime) {
-    load({.triggerTime = 0.1f, .runnerX = 0});
+    load(course(0.1f, 0));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         if (round > 0) trigger(*this)->isTriggerTrue();  // a second opening, bound by a scene
@@ -133,7 +133,7 @@ TEST_F(StoryTest, PagesShowInOrderAndTheLastOneClosesThePanelEveryTime) {
 TEST_F(StoryTest, SkipClosesThePanelFromAnyPage) {
     for (int skipOn = 0; skipOn < 3; ++skipOn) {
         SCOPED_TRACE(skipOn);
-        load({.triggerTime = 0.1f, .runnerX = 0});
+        load(course(0.1f, 0));
         ASSERT_GT(stepUntilOpen(), 0);
         for (int i = 0; i < skipOn; ++i) panel().NextDialog();
         panel().SkipDialog();
@@ -145,7 +145,7 @@ TEST_F(StoryTest, SkipClosesThePanelFromAnyPage) {
 }
 
 TEST_F(StoryTest, TwoTapsInOneFrameNeverLeaveTwoPagesOrAWrongPageShown) {
-    load({.triggerTime = 0.1f, .runnerX = 0});
+    load(course(0.1f, 0));
     ASSERT_GT(stepUntilOpen(), 0);
     panel().NextDialog();
     panel().NextDialog();
@@ -158,7 +158,7 @@ TEST_F(StoryTest, TwoTapsInOneFrameNeverLeaveTwoPagesOrAWrongPageShown) {
 }
 
 TEST_F(StoryTest, WithStoryDialogsOffNothingOpensAndTheGameNeverStops) {
-    load({.triggerTime = 0.5f, .runnerX = -3}, /*showStoryDialog=*/0);
+    load(course(0.5f, -3), /*showStoryDialog=*/0);
     walk();
     bool everStopped = false;
     for (int i = 0; i < 240; ++i) {
@@ -183,7 +183,7 @@ TEST_F(StoryTest, WithStoryDialogsOffAPanelOpenedAnywayClosesAtItsFirstRun) {
 }
 
 TEST_F(StoryTest, TheControlsDoNotActThroughThePanelAndAHeldButtonStillLetsGo) {
-    load({.triggerTime = 0.5f, .runnerX = 0});
+    load(course(0.5f, 0));
     auto* jump = object("ButtonJump")->getComponent<engine::Button>();
     const engine::HolderId finger = engine::holder::pointer(1), key = engine::holder::key(0);
     jump->press(finger, {});  // the runner holds the button as the panel opens

@@ -31,6 +31,14 @@ struct Course {
     float runnerX = -3;  // the trigger area spans x -0.5 to 0.5
 };
 
+inline Course course(float triggerTime, float runnerX, bool afterTriggerDestroy = false) {
+    Course c;
+    c.triggerTime = triggerTime;
+    c.runnerX = runnerX;
+    c.afterTriggerDestroy = afterTriggerDestroy;
+    return c;
+}
+
 inline std::string page(int i, const std::string& text, bool active) {
     return R"({"name": "Page)" + std::to_string(i) + R"(", "active": )" + (active ? "true" : "false") +
            R"(, "components": [{"type": "RectTransform"}, {"type": "Text", "text": ")" + text + R"("}]})";

@@ -93,7 +93,9 @@ TEST_P(TypewriterCharacters, RevealsWholeCharactersNeverHalfASequence) {
         w().step();
         EXPECT_EQ(label(), r.steps[i]) << "frame " << i + 1;
         // A valid text is valid at every step: no half of a character is ever shown.
-        if (engine::isValidUtf8(r.text)) EXPECT_TRUE(engine::isValidUtf8(label())) << "frame " << i + 1;
+        if (engine::isValidUtf8(r.text)) {
+            EXPECT_TRUE(engine::isValidUtf8(label())) << "frame " << i + 1;
+        }
     }
     EXPECT_FALSE(effect().isRevealing());
     EXPECT_EQ(label(), r.text);
