@@ -4,7 +4,7 @@ platforms over spiked pits, met alone first and then together."""
 from factory_common import (Map, head, text, title, scenery, goal, conveyor, shuttle, dasher, write,
                             set_monsters, drop_row, fall_trap, mirror, flier)
 
-m = Map(-30, 960)
+m = Map(-30, 1120)
 m.ground(-30, -12, 14)           # the hall's wall behind the start
 m.ground(44, 56, -1)             # the first belts sit in the floor
 m.pit(80, 90)                    # the first pit, crossed on a platform
@@ -27,7 +27,10 @@ m.pit(684, 696)                  # drop floors again, hoppers past them
 m.ground(756, 768, -1)           # the seventh part: belts carrying the runner to a pair of dashers
 m.pit(804, 830)                  # platform, floating belts carrying the runner on, platform
 m.pit(858, 870)                  # drop floors past a falling block
-m.ground(940, 960, 14)           # the far wall
+m.ground(946, 958, -1)           # the eighth part: belts against the runner under a dasher
+m.pit(972, 1002)                 # three platforms in a row under a dasher
+m.pit(1046, 1058)                # drop floors to a shooter
+m.ground(1100, 1120, 14)         # the far wall
 
 G = "Course"
 course = []
@@ -56,6 +59,11 @@ course += dasher(G, "Dasher19", 780, 3.6, idle_timer=1.6)
 course += dasher(G, "Dasher20", 836, 1.3, idle_timer=1.6)         # past the crossing's landing
 course += fall_trap(G, "Block3", 850, 5, 0, 842)                  # lands ahead: jump the fallen block
 course += dasher(G, "Dasher21", 914, 1.3)
+course += dasher(G, "Dasher22", 954, 3.4, idle_timer=1.6)         # over belts against the runner
+course += dasher(G, "Dasher23", 987, 3.2)                         # over the row of platforms
+course += fall_trap(G, "Block4", 1022, 5, 0, 1020.5)              # falls behind a runner who keeps going
+course += [mirror("Mirror2", 1030)]                               # a mirror before a flier
+course += dasher(G, "Dasher24", 1074, 1.3)
 
 furniture = [
     conveyor("Belt01", 46, 0, 3), conveyor("Belt02", 50, 0, 3), conveyor("Belt03", 54, 0, 3),
@@ -88,6 +96,11 @@ furniture = [
     conveyor("Belt29", 815, 1, 3), conveyor("Belt30", 819, 1, 3),        # floating, carrying the runner on
     shuttle("Ride12", 822.5, 828.5, 0.5),
 ] + drop_row("DropC", 859.5, 4) + [
+    conveyor("Belt31", 948, 0, -3.5), conveyor("Belt32", 952, 0, -3.5), conveyor("Belt33", 956, 0, -3.5),
+    shuttle("Ride13", 973.5, 979, 0),
+    shuttle("Ride14", 983, 989, 0.8, speed=2),
+    shuttle("Ride15", 993, 1000.5, 0),
+] + drop_row("DropD", 1047.5, 4) + [
 ]
 others = [
     {"name": "Shooter01", "template": "Enemy003", "position": [112, 0]},
@@ -111,6 +124,11 @@ others = [
     {"name": "Hopper07", "template": "Enemy008", "position": [888, 0]},
     {"name": "Hopper08", "template": "Enemy008", "position": [892, 0]},
     {"name": "Golem04", "template": "Enemy010", "position": [904, 0]},
+    {"name": "Turret03", "template": "Enemy007", "position": [964, 0]},  # at the end of the belts
+    {"name": "Hopper09", "template": "Enemy008", "position": [1010, 0]},
+    {"name": "Hopper10", "template": "Enemy008", "position": [1014, 0]},
+    flier("Flier04", 1036, 1.0, dx=6),
+    {"name": "Shooter05", "template": "Enemy003", "position": [1066, 0]},
 ]
 items = [
     {"name": "CheckPoint", "template": "CheckPoint", "position": [118, 0]},
@@ -125,6 +143,8 @@ items = [
     {"name": "FirstAidKit5", "template": "FirstAidKit", "position": [600, 0.7]},
     {"name": "CheckPoint6", "template": "CheckPoint", "position": [744, 0]},
     {"name": "FirstAidKit6", "template": "FirstAidKit", "position": [748, 0.7]},
+    {"name": "CheckPoint7", "template": "CheckPoint", "position": [934, 0]},
+    {"name": "FirstAidKit7", "template": "FirstAidKit", "position": [938, 0.7]},
 ]
 signs = [
     title(6, "第十六關 工廠 · Stage 16 Factory"),
@@ -144,18 +164,20 @@ signs = [
 pipes = [(-8, 0), (10, 0), (38, 0), (60, 0), (94, 0), (112, 0), (160, 0), (184, 0), (200, 4), (222, 0),
          (276, 0), (304, 0), (320, 0), (336, 0), (360, 0), (400, 0), (416, 2), (430, 0), (452, 0), (468, 0),
          (486, 0), (514, 0), (544, 0), (574, 0), (592, 0), (604, 0), (644, 0), (660, 4), (678, 0), (700, 0), (720, 0), (736, 0),
-         (752, 0), (786, 0), (800, 0), (840, 0), (854, 0), (876, 0), (898, 0), (920, 0)]
+         (752, 0), (786, 0), (800, 0), (840, 0), (854, 0), (876, 0), (898, 0), (920, 0),
+         (942, 0), (968, 0), (1006, 0), (1026, 0), (1042, 0), (1062, 0), (1080, 0)]
 drums = [(2, 0), (24, 0), (72, 0), (108, 0), (124, 0), (166, 0), (230, 0), (270, 0), (310, 0), (332, 0), (426, 0), (456, 0),
          (478, 0), (524, 0), (552, 0), (598, 0), (640, 0), (676, 0), (710, 0), (732, 0),
-         (746, 0), (784, 0), (846, 0), (874, 0), (910, 0)]
+         (746, 0), (784, 0), (846, 0), (874, 0), (910, 0),
+         (930, 0), (966, 0), (1018, 0), (1070, 0)]
 
-objects = head(16, (-4, 0.7), 110, 125)
+objects = head(16, (-4, 0.7), 126, 141)
 objects += [m.level(),
             {"name": G, "children": course},
             {"name": "Enemies", "children": others},
             {"name": "Furniture", "children": furniture},
             {"name": "Items", "children": items},
-            goal(930, 0),
+            goal(1090, 0),
             scenery(pipes, drums, signs)]
 set_monsters(objects)
 write(16, "Stage 16, Factory: a lock-on dasher met alone on flat ground; belts that carry the runner, then "
@@ -171,4 +193,7 @@ write(16, "Stage 16, Factory: a lock-on dasher met alone on flat ground; belts t
           "over a wide pit to a dasher, a lift to a high ledge with a three-way turret, drop floors to hoppers, a "
           "golem and a dasher; a checkpoint and a kit; belts carrying the runner to a pair of dashers, a "
           "three-way turret under a flier, platform, floating belts and platform over a wide pit to a dasher, a "
-          "falling block ahead, drop floors to a shooter, hoppers, a golem and a last dasher before the goal.", objects)
+          "falling block ahead, drop floors to a shooter, hoppers, a golem and a dasher; a checkpoint and a kit; "
+          "belts against the runner under a dasher to a three-way turret, three platforms in a row under a "
+          "dasher, hoppers, a block falling behind, a mirror before a flier, drop floors to a shooter and a last "
+          "dasher before the goal.", objects)
