@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,54 @@ TEST(CoreLifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(compRef);
     EXPECT_EQ(w.find("B"), nullptr);
     EXPECT_EQ(w.objectCount(), 1u);
+}
+
+// A change anywhere below a transform counts in it and everything above, and in nothing else:
+// moves, turns, scaling, leaving for another parent and being destroyed.
+TEST(CoreLifecycle, ChangesBelowATransformCountInItAndAboveOnly) {
+    TestWorld w;
+    engine::GameObject* r = w.createObject("R");
+    engine::GameObject* a = w.createObject("A", r);
+    engine::GameObject* b = w.createObject("B", a);
+    engine::GameObject* s = w.createObject("S");
+    engine::GameObject* t = w.createObject("T", s);
+    const engine::ObjectRef refs[] = {engine::ObjectRef(r), engine::ObjectRef(a), engine::ObjectRef(b),
+                                      engine::ObjectRef(s), engine::ObjectRef(t)};
+    auto counts = [&] {
+        std::vector<unsigned> out;
+        for (const engine::ObjectRef& o : refs) out.push_back(o ? o.get()->transform().subtreeVersion() : 0);
+        return out;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::vector<bool> counted;  // R, A, B, S, T
+    };
+    const Change changes[] = {
+        {"B moves", [&] { b->transform().setLocalPosition({1, 0, 0}); }, {true, true, true, false, false}},
+        {"B moves again", [&] { b->transform().setPosition({2, 0, 0}); }, {true, true, true, false, false}},
+        {"A turns", [&] { a->transform().setLocalRotation(engine::Quat::fromZ(30)); }, {true, true, false, false, false}},
+        {"T grows", [&] { t->transform().setLocalScale({2, 2, 1}); }, {false, false, false, true, true}},
+        {"B goes under T", [&] { b->transform().setParent(t); }, {true, true, true, true, true}},
+        {"A is destroyed", [&] { w.destroy(a); w.step(); }, {true, false, false, false, false}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const unsigned bVersion = b->transform().version();
+        const std::vector<unsigned> before = counts();
+        c.make();
+        const std::vector<unsigned> after = counts();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i == 1 && std::string(c.what) == "A is destroyed") continue;  // gone
+            EXPECT_EQ(after[i] != before[i], c.counted[i]) << "transform " << "RABST"[i];
+        }
+        if (std::string(c.what).rfind("B ", 0) == 0) {
+            EXPECT_NE(b->transform().version(), bVersion);
+        }
+        if (std::string(c.what) == "A turns") {
+            EXPECT_EQ(b->transform().version(), bVersion) << "B itself did not change";
+        }
+    }
 }
 
 TEST(CoreLifecycle, CopyRedirectsReferencesIntoTheCopy) {

@@ -247,7 +247,9 @@ TEST(PhysicsBodies, SpinningBodyTurnsItsObjectUnlessRotationIsFrozen) {
 TEST(PhysicsBodies, ForceAcceleratesByMass) {
     TestWorld w;
     w.load(R"({"objects": [{"name": "Shot", "components": [{"type": "Rigidbody2D", "gravityScale": 0, "mass": 2},
-      {"type": "BoxCollider2D", "size": [0.2, 0.2], "isTrigger": true}]}]})");
+      {"type": "BoxCollider2D", "size": [0.2, 0.2], "isTrigger": true}]},
+      {"name": "Wheel", "position": [5, 0], "components": [{"type": "Rigidbody2D", "gravityScale": 0,
+      "angularDamping": 0}, {"type": "CircleCollider2D"}]}]})");
     Rigidbody2D* rb = bodyOf(w, "Shot");
     rb->addForce({-10, 0});
     steps(w, 1);
@@ -256,6 +258,24 @@ TEST(PhysicsBodies, ForceAcceleratesByMass) {
     EXPECT_NEAR(rb->velocity().x, -0.1f, 1e-5f) << "a force lasts one step";
     rb->addForce({0, 4}, engine::ForceMode2D::Impulse);
     EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-5f);
+    // Once more, with a torque in the same step: each lasts that one step again.
+    rb->addForce({-10, 0});
+    Rigidbody2D* wheel = bodyOf(w, "Wheel");
+    wheel->addTorque(1);
+    steps(w, 1);
+    EXPECT_NEAR(rb->velocity().x, -0.2f, 1e-5f);
+    const float spin = wheel->angularVelocity();
+    EXPECT_GT(spin, 0.0f);
+    steps(w, 2);
+    EXPECT_NEAR(rb->velocity().x, -0.2f, 1e-5f) << "the second force lasted one step too";
+    EXPECT_FLOAT_EQ(wheel->angularVelocity(), spin) << "and the torque";
+    // A torque on its own lasts one step as well.
+    wheel->addTorque(1);
+    steps(w, 1);
+    const float faster = wheel->angularVelocity();
+    EXPECT_NEAR(faster, 2 * spin, 1e-3f);
+    steps(w, 2);
+    EXPECT_FLOAT_EQ(wheel->angularVelocity(), faster);
 }
 
 TEST(PhysicsBodies, BodyWithoutDensityStillFallsWithItsMass) {

@@ -184,6 +184,61 @@ TEST(PhysicsFar, CheckReportsTileRowsBeyondWhatAMapHolds) {
     }
 }
 
+// Level pieces far from the camera are not looked at each step, yet one that code brings near
+// (moving it, its map or root, or putting it under another root whose old one goes away in
+// the same frame) is solid there in the next step; moved away again, it is gone from there.
+TEST(PhysicsFar, LevelPiecesThatCodeMovesAreSolidWhereTheyGoAtOnce) {
+    ScreenSize screen;
+    enum class How { Itself, ItsMap, NewRootOldOneGoes };
+    struct Case {
+        const char* name;
+        How how;
+        float landsAt;  // the falling box's height on the piece
+    };
+    const Case cases[] = {
+        {"the piece itself", How::Itself, 2.75f},
+        {"the tile map it was cut from", How::ItsMap, 3.5f},
+        {"under another root, the old one destroyed", How::NewRootOldOneGoes, 2.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        // The ledge (top at y 2.25) and the shelf map (top at 3) start 100 units away; the box
+        // falls past them from y 6.
+        w.load(R"({"objects": [
+  {"name": "Main Camera", "position": [0, 2, -10], "components": [{"type": "Camera"}]},
+  {"name": "Floor", "position": [-10, 0], "components": [{"type": "TileMap",
+    "rows": [")" + std::string(200, '#') + R"("], "palette": [{"char": "#", "tag": "Wall", "layer": "Ground"}]}]},
+  {"name": "Pieces", "position": [100, 0], "children": [
+    {"name": "Ledge", "position": [0, 2], "components": [{"type": "BoxCollider2D", "size": [4, 0.5]}]}]},
+  {"name": "Other", "position": [0, 0]},
+  {"name": "Shelf", "position": [100, 3], "components": [{"type": "TileMap",
+    "rows": ["####"], "palette": [{"char": "#", "tag": "Wall", "layer": "Ground"}]}]},
+  {"name": "Box", "position": [2, 6], "components": [{"type": "Rigidbody2D", "freezeRotation": true},
+    {"type": "BoxCollider2D"}]}]})");
+        engine::GameObject* ledge = w.find("Ledge");
+        engine::GameObject* shelf = w.find("Shelf");
+        ASSERT_NE(ledge, nullptr);
+        ASSERT_NE(shelf, nullptr);
+        w.stepSeconds(0.2f);  // far pieces are at rest by now
+        switch (c.how) {
+            case How::Itself: ledge->transform().setPosition({2, 2, 0}); break;
+            case How::ItsMap: shelf->transform().setPosition({0, 3, 0}); break;
+            case How::NewRootOldOneGoes:
+                ledge->transform().setParent(w.find("Other"));
+                ledge->transform().setPosition({2, 2, 0});
+                w.destroy(w.find("Pieces"));
+                break;
+        }
+        w.stepSeconds(1.5f);
+        EXPECT_NEAR(heightOf(w, "Box"), c.landsAt, 0.02f) << "it landed on the piece where it went";
+        // Away again: the box falls on to the floor.
+        (c.how == How::ItsMap ? shelf : ledge)->transform().setPosition({150, 3, 0});
+        w.stepSeconds(1.5f);
+        EXPECT_NEAR(heightOf(w, "Box"), 0.5f, 0.02f) << "the piece left its place at once";
+    }
+}
+
 // A scene loaded after others (a stage reached through the menus and earlier stages) starts its
 // physics as a new world would: its far bodies go to rest at the same step and stand at the same
 // height, whatever the scenes before stepped.

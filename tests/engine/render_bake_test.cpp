@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -148,38 +149,111 @@ TEST(RenderBake, AFrameFillingGradientBecomesBandsOnlyOnLargeFrames) {
         "stops": [[0, "#000000"], [1, "#ffffff"]]}})"), 0, 60).present()) << "slanted gradients are baked";
 }
 
-TEST(RenderBake, BakedPixelsAreKeptOnDiskAndReadBackTheSame) {
+// Colour from the place, so a test sees where a padded piece's pixels came from.
+void paintByPlace(BakedImage& img) {
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+            px[0] = static_cast<std::uint8_t>(x);
+            px[1] = static_cast<std::uint8_t>(x >> 8);
+            px[2] = static_cast<std::uint8_t>(y);
+        }
+    }
+}
+
+TEST(RenderBake, CutFramesHoldTheirPiecesWithTheirSurroundingsOpaqueOnesFirst) {
+    const int w = 1200, h = 300, pad = 2;
+    auto hills = [](int x, int y) {
+        const int ridge = 100 + (x / 7) % 60;
+        return y < ridge ? 0 : y < ridge + 3 ? 140 : 255;
+    };
+    for (bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "whole" : "cut");
+        BakedImage img = image(w, h, hills);
+        paintByPlace(img);
+        const engine::CutFrame cut = engine::cutFrame(img, pad, whole);
+        EXPECT_EQ(cut.width, w);
+        EXPECT_EQ(cut.height, h);
+        std::vector<PieceRect> rects = engine::cutPieces(img, whole);
+        ASSERT_EQ(cut.pieces.size(), rects.size()) << "the same pieces as cutPieces";
+        bool seenBlended = false;
+        for (const engine::CutPiece& p : cut.pieces) {
+            if (!p.rect.opaque) seenBlended = true;
+            EXPECT_FALSE(p.rect.opaque && seenBlended) << "an opaque piece after a blended one";
+            const int pw = p.rect.w + 2 * pad, ph = p.rect.h + 2 * pad;
+            ASSERT_EQ(p.rgba.size(), static_cast<std::size_t>(pw) * ph * 4);
+            for (int y = 0; y < ph; ++y) {
+                for (int x = 0; x < pw; ++x) {
+                    // The image's own pixel there, its edge ones repeated beyond it.
+                    const int sx = std::clamp(p.rect.x + img.border - pad + x, 0, img.width - 1);
+                    const int sy = std::clamp(p.rect.y + img.border - pad + y, 0, img.height - 1);
+                    const std::uint8_t* want = &img.rgba[(static_cast<std::size_t>(sy) * img.width + sx) * 4];
+                    const std::uint8_t* got = &p.rgba[(static_cast<std::size_t>(y) * pw + x) * 4];
+                    ASSERT_TRUE(std::equal(want, want + 4, got)) << "piece at " << p.rect.x << "," << p.rect.y
+                                                                 << " pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(engine::cutFrame(image(40, 40, [](int, int) { return 0; }), pad).pieces.empty());
+}
+
+TEST(RenderBake, CutFramesAreKeptOnDiskAndReadBackTheSame) {
     TempFolder folder;
-    std::vector<BakedImage> frames{image(30, 20, [](int x, int y) { return (x * 7 + y) % 256; }),
-                                   image(8, 8, [](int, int) { return 255; })};
-    frames[0].rgba[0] = 17;  // a coloured border pixel survives too
+    const int pad = 2;
+    BakedImage ramp = image(30, 20, [](int x, int y) { return (x * 7 + y) % 256; });
+    paintByPlace(ramp);
+    BakedImage hills = image(1200, 300, [](int x, int y) { return y < 100 + (x / 7) % 60 ? 0 : 255; });
+    paintByPlace(hills);
+    const std::vector<engine::CutFrame> frames{engine::cutFrame(ramp, pad), engine::cutFrame(hills, pad),
+                                               engine::cutFrame(image(8, 8, [](int, int) { return 0; }), pad)};
+    ASSERT_GT(frames[1].pieces.size(), 2u);
     const std::uint64_t key = engine::bakeKey("{\"size\": [1, 1]}", 60, 2);
-    engine::writeBakedFrames(folder.path.string(), "Thing", key, frames);
-    std::vector<BakedImage> back;
-    ASSERT_TRUE(engine::readBakedFrames(folder.path.string(), "Thing", key, back));
-    ASSERT_EQ(back.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
+    engine::writeCutFrames(folder.path.string(), "Thing", key, pad, frames);
+    std::vector<engine::CutFrame> back;
+    ASSERT_TRUE(engine::readCutFrames(folder.path.string(), "Thing", key, pad, back));
+    ASSERT_EQ(back.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(back[i].width, frames[i].width);
         EXPECT_EQ(back[i].height, frames[i].height);
-        EXPECT_EQ(back[i].border, frames[i].border);
-        EXPECT_EQ(back[i].rgba, frames[i].rgba);
+        ASSERT_EQ(back[i].pieces.size(), frames[i].pieces.size());
+        for (std::size_t k = 0; k < frames[i].pieces.size(); ++k) {
+            const PieceRect &a = back[i].pieces[k].rect, &b = frames[i].pieces[k].rect;
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.opaque == b.opaque) << k;
+            EXPECT_EQ(back[i].pieces[k].rgba, frames[i].pieces[k].rgba) << k;
+        }
     }
     // Another sprite text or resolution is another key: nothing to read, so it bakes anew.
     EXPECT_NE(engine::bakeKey("{\"size\": [2, 1]}", 60, 2), key);
     EXPECT_NE(engine::bakeKey("{\"size\": [1, 1]}", 61, 2), key);
-    EXPECT_FALSE(engine::readBakedFrames(folder.path.string(), "Thing", key + 1, back));
-    // A newer bake replaces the file; a damaged file is removed, not trusted.
-    engine::writeBakedFrames(folder.path.string(), "Thing", key + 1, frames);
-    EXPECT_FALSE(engine::readBakedFrames(folder.path.string(), "Thing", key, back));
+    EXPECT_FALSE(engine::readCutFrames(folder.path.string(), "Thing", key + 1, pad, back));
+    // A newer bake replaces the file; a damaged file (cut short or longer than written) is
+    // removed, not trusted.
+    engine::writeCutFrames(folder.path.string(), "Thing", key + 1, pad, frames);
+    EXPECT_FALSE(engine::readCutFrames(folder.path.string(), "Thing", key, pad, back));
     const auto file = [&](std::uint64_t k) {
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(k));
         return folder.path / "sprites" / ("Thing-" + std::string(hex) + ".bake");
     };
-    ASSERT_TRUE(std::filesystem::exists(file(key + 1)));
-    std::filesystem::resize_file(file(key + 1), std::filesystem::file_size(file(key + 1)) - 5);
-    EXPECT_FALSE(engine::readBakedFrames(folder.path.string(), "Thing", key + 1, back));
-    EXPECT_FALSE(std::filesystem::exists(file(key + 1)));
+    for (const char* damage : {"short", "long"}) {
+        SCOPED_TRACE(damage);
+        engine::writeCutFrames(folder.path.string(), "Thing", key + 1, pad, frames);
+        ASSERT_TRUE(engine::readCutFrames(folder.path.string(), "Thing", key + 1, pad, back));
+        ASSERT_TRUE(std::filesystem::exists(file(key + 1)));
+        if (std::string(damage) == "short") {
+            std::filesystem::resize_file(file(key + 1), std::filesystem::file_size(file(key + 1)) - 5);
+        } else {
+            std::FILE* f = std::fopen(file(key + 1).string().c_str(), "ab");
+            ASSERT_NE(f, nullptr);
+            std::fputs("more", f);
+            std::fclose(f);
+        }
+        EXPECT_FALSE(engine::readCutFrames(folder.path.string(), "Thing", key + 1, pad, back));
+        EXPECT_TRUE(back.empty());
+        EXPECT_FALSE(std::filesystem::exists(file(key + 1)));
+    }
 }
 
 TEST(RenderBake, ASecondStartReadsTheBakesAndDrawsTheSamePicture) {

@@ -64,10 +64,11 @@ struct ComponentType {
     std::type_index cppType = typeid(void);
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    // Whether the type has its own update / fixedUpdate: the frame loops walk only those that
+    // Whether the type has its own update / fixedUpdate / onGui: the frame loops walk only those that
     // do, so a level of thousands of collider pieces costs nothing there.
     bool hasUpdate = true;
     bool hasFixedUpdate = true;
+    bool hasGui = true;
 
     const FieldInfo* field(const std::string& fieldName) const;
     const OperationInfo* operation(const std::string& opName) const;

@@ -167,6 +167,11 @@ struct OwnFixedUpdate : std::true_type {};
 template <class T>
 struct OwnFixedUpdate<T, std::void_t<decltype(&T::fixedUpdate)>>
     : std::bool_constant<!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>> {};
+template <class T, class = void>
+struct OwnGui : std::true_type {};
+template <class T>
+struct OwnGui<T, std::void_t<decltype(&T::onGui)>>
+    : std::bool_constant<!std::is_same_v<decltype(&T::onGui), void (Component::*)()>> {};
 }  // namespace detail
 
 template <class T>
@@ -175,6 +180,7 @@ TypeBuilder<T> registerComponent(const char* name) {
     ComponentType& type = ComponentType::add(name, std::type_index(typeid(T)), []() -> Component* { return new T(); });
     type.hasUpdate = detail::OwnUpdate<T>::value;
     type.hasFixedUpdate = detail::OwnFixedUpdate<T>::value;
+    type.hasGui = detail::OwnGui<T>::value;
     return TypeBuilder<T>(type);
 }
 

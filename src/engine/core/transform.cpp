@@ -46,6 +46,7 @@ void Transform::setParent(GameObject* parent, bool keepWorld) {
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
+    countUp();  // the subtree it leaves changes too
     if (parent_) {
         auto& sib = parent_->transform().children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &owner_), sib.end());
@@ -59,8 +60,12 @@ void Transform::setParent(GameObject* parent, bool keepWorld) {
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         setLocalScale({safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
     }
-    ++version_;
+    changed();
     owner_.refreshActiveInHierarchy();
+}
+
+void Transform::countUp() {
+    for (Transform* t = this; t; t = t->parent_ ? &t->parent_->transform() : nullptr) ++t->subtreeVersion_;
 }
 
 GameObject* Transform::child(int index) const {

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale relative to the parent. World values are composed on demand
 // by walking up the parents; the hierarchy is shallow in a 2D game, so no cache is kept.
+// Each change also counts in every transform above (subtreeVersion), so a system watching many
+// objects under one root (a level's collider pieces) learns from the root alone that none of
+// them moved.
 #include <string>
 #include <vector>
 
@@ -19,11 +22,20 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; ++version_; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        changed();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); ++version_; }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; ++version_; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        changed();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 p);
@@ -48,6 +60,9 @@ public:
 
     // Grows with every change of this transform (not of its parents): lets a system notice moves cheaply.
     unsigned version() const { return version_; }
+    // Grows with every change of this transform or of any below it, and when an object leaves
+    // or joins the objects below: equal counts, nothing under here moved or changed parents.
+    unsigned subtreeVersion() const { return subtreeVersion_; }
 
     // Drawing only: how far the last physics step itself moved this object (world units) and
     // turned it (degrees), set by physics for bodies and zero for everything else. The renderer
@@ -62,6 +77,12 @@ public:
 
 private:
     friend class GameObject;
+    void changed() {
+        ++version_;
+        countUp();
+    }
+    // One more change in this transform's subtree, for it and every transform above.
+    void countUp();
     friend class World;
     GameObject& owner_;
     Vec3 localPosition_{};
@@ -70,6 +91,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     unsigned version_ = 0;
+    unsigned subtreeVersion_ = 0;
     Vec2 stepMotion_{};
     float stepTurn_ = 0;
 };

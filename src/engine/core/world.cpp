@@ -112,6 +112,7 @@ void World::registerComponent(Component& c) {
     components_.push_back(&c);
     if (c.type().hasUpdate) updaters_.push_back(&c);
     if (c.type().hasFixedUpdate) fixedUpdaters_.push_back(&c);
+    if (c.type().hasGui) guiUsers_.push_back(&c);
 }
 
 void World::activate(Component& c) {
@@ -201,6 +202,7 @@ void World::destroyNow(GameObject& root) {
         }
     }
     if (GameObject* p = root.parent()) {
+        root.transform().countUp();  // what is left above it lost part of its subtree
         auto& sib = p->transform().children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &root), sib.end());
         root.transform().parent_ = nullptr;
@@ -209,7 +211,7 @@ void World::destroyNow(GameObject& root) {
 }
 
 void World::compactComponents() {
-    for (auto* list : {&components_, &updaters_, &fixedUpdaters_}) {
+    for (auto* list : {&components_, &updaters_, &fixedUpdaters_, &guiUsers_}) {
         list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c == nullptr || c->destroyed_; }),
                     list->end());
     }
@@ -405,9 +407,9 @@ void World::gameSteps() {
         loadSceneNow(name);
     }
     {                                                                 // 9
-        const std::size_t n = components_.size();
+        const std::size_t n = guiUsers_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = guiUsers_[i];
             if (c->live_ && !c->destroyed_) c->onGui();
         }
     }

@@ -181,6 +181,7 @@ private:
     std::vector<Component*> components_;  // update order; null where removed
     std::vector<Component*> updaters_;       // those of components_ whose type has update
     std::vector<Component*> fixedUpdaters_;  // ... and fixedUpdate
+    std::vector<Component*> guiUsers_;       // ... and onGui
     std::vector<Component*> startQueue_;
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<ComponentRefBase> pendingComponentDestroy_;

@@ -113,6 +113,7 @@ private:
     bool onDescendant_ = false;       // attached to an ancestor's body
     bool shapeDirty_ = false;
     bool awaitingHome_ = false;
+    bool listedMoved_ = false;        // in the physics world's list of colliders moved this step
 };
 
 // Registers a collider type with the fields every collider has, ready for its own.

@@ -45,14 +45,17 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t w) {
 }
 
 // Every transform from `go` up to the root, with its change count: equal keys, same pose.
-std::uint64_t chainKey(const GameObject& go, std::uint64_t& lineage) {
+std::uint64_t chainKey(const GameObject& go, std::uint64_t& lineage, const GameObject** root = nullptr) {
     std::uint64_t h = 0x51afd7ed558ccd1dull, l = 0x2545f4914f6cdd1dull;
+    const GameObject* top = &go;
     for (const GameObject* g = &go; g; g = g->parent()) {
         auto ptr = reinterpret_cast<std::uintptr_t>(g);
         h = mix(mix(h, ptr), g->transform().version());
         l = mix(l, ptr);
+        top = g;
     }
     lineage = l;
+    if (root) *root = top;
     return h;
 }
 
@@ -102,6 +105,11 @@ void PhysicsWorld::startAfresh() {
     world_->SetContactFilter(gate_.get());
     world_->SetAutoClearForces(false);
     implicitByObject_.clear();
+    groups_.clear();  // empty already with no body left, as are the lists below
+    groupByRoot_.clear();
+    moved_.clear();
+    colliderIdle_.clear();
+    forcesApplied_ = false;
     step_ = 1;
     nextSerial_ = 1;
     hasCameraArea_ = false;
@@ -182,7 +190,8 @@ PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
         b->appliedFreeze = rb->freezeRotation;
     }
     b->body = world_->CreateBody(&def);
-    b->chainKey = chainKey(owner, b->lineage);
+    const GameObject* root = nullptr;
+    b->chainKey = chainKey(owner, b->lineage, &root);
     b->position = {p.x, p.y};
     b->angleDegrees = deg;
     b->bodyAngle = def.angle;
@@ -190,8 +199,44 @@ PhysicsBody* PhysicsWorld::makeBody(GameObject& owner, Rigidbody2D* rb) {
     auto& list = rb ? rigidBodies_ : implicitBodies_;
     b->index = list.size();
     list.push_back(b);
-    if (!rb) implicitByObject_[&owner] = b;
+    if (!rb) {
+        implicitByObject_[&owner] = b;
+        joinGroup(*b, *root);
+    }
     return b;
+}
+
+void PhysicsWorld::joinGroup(PhysicsBody& b, const GameObject& root) {
+    const Transform* key = &root.transform();
+    if (b.group && b.group->root == key) return;
+    leaveGroup(b);
+    BodyGroup*& g = groupByRoot_[key];
+    if (!g) {
+        auto made = std::make_unique<BodyGroup>();
+        made->root = key;
+        made->seen = key->subtreeVersion();  // the body was just placed from its transforms
+        made->index = groups_.size();
+        g = made.get();
+        groups_.push_back(std::move(made));
+    }
+    b.group = g;
+    b.groupSlot = g->members.size();
+    g->members.push_back(&b);
+}
+
+void PhysicsWorld::leaveGroup(PhysicsBody& b) {
+    BodyGroup* g = b.group;
+    if (!g) return;
+    b.group = nullptr;
+    g->members[b.groupSlot] = g->members.back();
+    g->members[b.groupSlot]->groupSlot = b.groupSlot;
+    g->members.pop_back();
+    if (!g->members.empty()) return;
+    if (g->root) groupByRoot_.erase(g->root);
+    const std::size_t at = g->index;
+    groups_[at] = std::move(groups_.back());
+    groups_[at]->index = at;
+    groups_.pop_back();  // g is gone now
 }
 
 void PhysicsWorld::dropBody(PhysicsBody* b) {
@@ -202,6 +247,7 @@ void PhysicsWorld::dropBody(PhysicsBody* b) {
     list[b->index]->index = b->index;
     list.pop_back();
     if (!b->rigidbody) implicitByObject_.erase(b->owner);
+    leaveGroup(*b);
     delete b;
 }
 
@@ -234,6 +280,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     for (Collider2D* c : b->colliders) {
         destroyShapes(*c);
         c->body_ = nullptr;
+        noteIdle(*c);
         if (!c->awaitingHome_) {
             c->awaitingHome_ = true;
             awaitingHome_.push_back(c);
@@ -256,11 +303,16 @@ void PhysicsWorld::addCollider(Collider2D& c) {
     c.serial_ = nextSerial_++;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
+    colliderIdle_.push_back(1);
     home(c);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
     if (!c.serial_) return;
+    if (c.listedMoved_) {
+        c.listedMoved_ = false;
+        swapRemove(moved_, &c);
+    }
     if (c.awaitingHome_) {
         c.awaitingHome_ = false;
         swapRemove(awaitingHome_, &c);
@@ -269,12 +321,19 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
     colliders_[c.index_] = colliders_.back();
     colliders_[c.index_]->index_ = c.index_;
     colliders_.pop_back();
+    colliderIdle_[c.index_] = colliderIdle_.back();
+    colliderIdle_.pop_back();
     c.serial_ = 0;
     // Last: the exits run game code, which may even switch this collider on again.
     pairs_->endPairsOf(c);
 }
 
 void PhysicsWorld::objectDestroyed(World&, GameObject& go) {
+    // A root going away may still have bodies that left it for another parent this frame.
+    if (auto it = groupByRoot_.find(&go.transform()); it != groupByRoot_.end()) {
+        it->second->root = nullptr;
+        groupByRoot_.erase(it);
+    }
     // By index: the exits below run game code, which may add components.
     const auto& comps = go.components();
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -296,7 +355,17 @@ void PhysicsWorld::home(Collider2D& c) {
     }
     c.onDescendant_ = target->owner != &c.gameObject();
     c.chainKey_ = c.onDescendant_ ? chainBetween(c.gameObject(), *target->owner) : 0;
+    noteIdle(c);
     rebuild(c, same);
+}
+
+void PhysicsWorld::noteIdle(Collider2D& c) {
+    if (c.serial_) colliderIdle_[c.index_] = !c.body_ || c.body_->resting;
+}
+
+void PhysicsWorld::setResting(PhysicsBody& b, bool resting) {
+    b.resting = resting;
+    for (Collider2D* c : b.colliders) noteIdle(*c);
 }
 
 void PhysicsWorld::detach(Collider2D& c) {
@@ -305,6 +374,7 @@ void PhysicsWorld::detach(Collider2D& c) {
     destroyShapes(c);
     swapRemove(b->colliders, &c);
     c.body_ = nullptr;
+    noteIdle(c);
     if (!b->rigidbody && b->colliders.empty()) dropBody(b);
     else if (b->rigidbody) applyMass(*b);
 }
@@ -473,7 +543,13 @@ void PhysicsWorld::bodyMoved(PhysicsBody& b, const b2Transform& from) {
     }
 }
 
-void PhysicsWorld::markMoved(Collider2D& c) { c.movedStep_ = step_; }
+void PhysicsWorld::markMoved(Collider2D& c) {
+    c.movedStep_ = step_;
+    if (!c.listedMoved_) {
+        c.listedMoved_ = true;
+        moved_.push_back(&c);
+    }
+}
 
 void PhysicsWorld::abandon() {
     triggers_->clear();
@@ -489,7 +565,10 @@ void PhysicsWorld::abandon() {
         b->rigidbody->physics_ = nullptr;
         b->rigidbody->body_ = nullptr;
     }
+    for (Collider2D* c : moved_) c->listedMoved_ = false;
+    moved_.clear();
     colliders_.clear();
+    colliderIdle_.clear();
     awaitingHome_.clear();
     triggers_->clear();
     pairs_->clear();
@@ -511,13 +590,15 @@ void PhysicsWorld::syncBodies() {
     scratch_.clear();
     auto sync = [&](PhysicsBody& b) {
         std::uint64_t lineage;
-        std::uint64_t key = chainKey(*b.owner, lineage);
+        const GameObject* root = nullptr;
+        std::uint64_t key = chainKey(*b.owner, lineage, &root);
         if (key == b.chainKey) return;
         b.chainKey = key;
-        b.resting = false;  // a level piece that code moves is looked at again at once
+        if (b.resting) setResting(b, false);  // a level piece that code moves is looked at again at once
         if (!b.rigidbody && lineage != b.lineage) {
             // Put under another parent: a body above may now own these colliders.
             for (Collider2D* c : b.colliders) scratch_.push_back(c);
+            joinGroup(b, *root);
         }
         b.lineage = lineage;
         const Transform& t = b.owner->transform();
@@ -546,9 +627,23 @@ void PhysicsWorld::syncBodies() {
         applyRigidbody(*b, false);
         sync(*b);
     }
-    // Level pieces are checked for moves even far away (cheaply, by their transforms' change
-    // counts): one that code brings near must collide there at once.
-    for (PhysicsBody* b : implicitBodies_) sync(*b);
+    // Level pieces are checked for moves even far away: one that code brings near must collide
+    // there at once. Only those under a root where something changed are looked at, in the
+    // order of the list (the order Box2D hears of moves in decides its contacts' order).
+    candidates_.clear();
+    for (const auto& g : groups_) {
+        if (g->root && g->root->subtreeVersion() == g->seen) continue;
+        candidates_.insert(candidates_.end(), g->members.begin(), g->members.end());
+    }
+    if (!candidates_.empty()) {
+        std::sort(candidates_.begin(), candidates_.end(),
+                  [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
+        for (PhysicsBody* b : candidates_) sync(*b);  // may move bodies between groups
+        candidates_.clear();
+    }
+    for (const auto& g : groups_) {
+        if (g->root) g->seen = g->root->subtreeVersion();
+    }
     // Re-homing may make and drop implicit bodies, so it waits until the lists are walked.
     for (Collider2D* c : scratch_) {
         if (c->serial_) home(*c);
@@ -558,8 +653,8 @@ void PhysicsWorld::syncBodies() {
 
 void PhysicsWorld::syncColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (colliderIdle_[i]) continue;
         Collider2D& c = *colliders_[i];
-        if (!c.body_ || c.body_->resting) continue;
         int layer = c.gameObject().layer();
         if (layer != c.appliedLayer_) {
             c.appliedLayer_ = layer;
@@ -664,7 +759,7 @@ void PhysicsWorld::restBodies(World& world) {
         const bool rest = fallen || far;
         if (rest == b->resting) continue;
         if (fallen) logDebug(b->owner->path() + " fell out of the level (under y " + std::to_string(plane) + ") and rests there");
-        b->resting = rest;
+        setResting(*b, rest);
         b->body->SetEnabled(!rest);
         if (!rest) b->body->SetAwake(true);
         b->owner->setResting(rest);  // its scripts and animation wait with it
@@ -674,8 +769,9 @@ void PhysicsWorld::restBodies(World& world) {
     // visible part costs.
     for (PhysicsBody* b : implicitBodies_) {
         const float k = b->resting ? 1.0f : kHysteresis;
-        b->resting = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
-                                            std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
+        const bool rest = hasCameraArea_ && (std::fabs(b->position.x - cameraCenter_.x) > reachX * k ||
+                                             std::fabs(b->position.y - cameraCenter_.y) > reachY * k);
+        if (rest != b->resting) setResting(*b, rest);
     }
 }
 
@@ -702,9 +798,17 @@ void PhysicsWorld::fixedStep(World& world, float dt) {
     syncTransforms();
     const int parts = substepsNeeded(dt);
     for (int i = 0; i < parts; ++i) world_->Step(dt / static_cast<float>(parts), 8, 3);
-    world_->ClearForces();
+    if (forcesApplied_) {
+        world_->ClearForces();  // without a force given, every body's are zero already
+        forcesApplied_ = false;
+    }
     pullBack();
-    triggers_->findPairs(colliders_, step_, world_->GetContactManager().m_broadPhase);
+    // In the order of the collider list, as a walk of the whole list would meet them: the
+    // order of new candidates decides the order of events.
+    std::sort(moved_.begin(), moved_.end(), [](const Collider2D* a, const Collider2D* b) { return a->index_ < b->index_; });
+    triggers_->findPairs(moved_, step_, world_->GetContactManager().m_broadPhase);
+    for (Collider2D* c : moved_) c->listedMoved_ = false;
+    moved_.clear();
     pairs_->beginStep(step_);
     triggers_->test(step_);
     pairs_->readSolidContacts(*world_);

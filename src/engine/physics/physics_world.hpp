@@ -42,6 +42,8 @@ class ContactGate;
 class TriggerBroadPhase;
 struct ShapeDef;
 
+struct BodyGroup;
+
 // One Box2D body and the colliders on it. `rigidbody` is null for the implicit static body
 // of an object that has colliders but no Rigidbody2D above it.
 struct PhysicsBody {
@@ -62,6 +64,18 @@ struct PhysicsBody {
     float appliedGravity = 1, appliedMass = 1, appliedLinearDamping = 0, appliedAngularDamping = 0;
     bool appliedFreeze = false;
     bool resting = false;           // switched off in Box2D: far from the camera or fallen out
+    BodyGroup* group = nullptr;     // implicit bodies only: those under the same root object
+    std::size_t groupSlot = 0;      // in group->members
+};
+
+// The implicit bodies under one root object. While the root's subtreeVersion stays what it was
+// at the last look, none of them (nor any parent of theirs) moved: a level's thousands of
+// pieces cost one comparison a step.
+struct BodyGroup {
+    const Transform* root = nullptr;  // null once the root went away: every member is looked at
+    unsigned seen = 0;
+    std::size_t index = 0;            // in PhysicsWorld::groups_
+    std::vector<PhysicsBody*> members;
 };
 
 class PhysicsWorld : public Subsystem {
@@ -138,7 +152,12 @@ private:
     // The owner's transform was set by a Rigidbody2D operation: place the body there now.
     void placeAsTransform(PhysicsBody& b);
     void markMoved(Collider2D& c);
+    void noteIdle(Collider2D& c);
+    void setResting(PhysicsBody& b, bool resting);
     void syncBodies();
+    // Puts an implicit body in the group of `root` (its owner's topmost parent, or itself).
+    void joinGroup(PhysicsBody& b, const GameObject& root);
+    void leaveGroup(PhysicsBody& b);
     void syncColliders();
     void pullBack();
     int substepsNeeded(float dt) const;
@@ -152,15 +171,25 @@ private:
     std::unique_ptr<TriggerBroadPhase> triggers_;
     CollisionMatrix matrix_;
     std::vector<Collider2D*> colliders_;
+    // Beside each collider: 1 while it has no body or its body rests, so the step's walk over
+    // the colliders passes a long level's resting pieces without touching them.
+    std::vector<std::uint8_t> colliderIdle_;
     std::vector<PhysicsBody*> rigidBodies_;
     std::vector<PhysicsBody*> implicitBodies_;
     std::unordered_map<const GameObject*, PhysicsBody*> implicitByObject_;
+    std::vector<std::unique_ptr<BodyGroup>> groups_;
+    std::unordered_map<const Transform*, BodyGroup*> groupByRoot_;
+    std::vector<PhysicsBody*> candidates_;
     std::vector<Collider2D*> awaitingHome_;
+    std::vector<Collider2D*> moved_;  // marked moved since the last trigger pass, in no order
     std::vector<ShapeDef> shapeScratch_;
     std::vector<Collider2D*> scratch_;
     std::uint32_t step_ = 1;
     std::uint32_t nextSerial_ = 1;
     bool abandoned_ = false;
+    // A force or torque was given since Box2D's were last cleared. Clearing walks every body,
+    // the level's thousands of static ones too, and forces are rare: only then is it done.
+    bool forcesApplied_ = false;
     bool hasCameraArea_ = false;
     Vec2 cameraCenter_{}, cameraSize_{};
 };

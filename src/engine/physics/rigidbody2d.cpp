@@ -105,12 +105,18 @@ void Rigidbody2D::setPosition(Vec2 p) {
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
     if (!body_ || !finite(force)) return;
-    if (mode == ForceMode2D::Impulse) body_->body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else body_->body->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Impulse) {
+        body_->body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    } else {
+        body_->body->ApplyForceToCenter({force.x, force.y}, true);
+        physics_->forcesApplied_ = true;
+    }
 }
 
 void Rigidbody2D::addTorque(float torque) {
-    if (body_ && std::isfinite(torque)) body_->body->ApplyTorque(torque, true);
+    if (!body_ || !std::isfinite(torque)) return;
+    body_->body->ApplyTorque(torque, true);
+    physics_->forcesApplied_ = true;
 }
 
 void Rigidbody2D::setBodyType(BodyType type) {

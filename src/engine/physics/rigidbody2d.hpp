@@ -72,7 +72,8 @@ public:
     bool isStatic() const { return bodyType == BodyType::Static; }
     bool isDynamic() const { return bodyType == BodyType::Dynamic; }
 
-    // The Box2D body while the component is enabled in an active object, else null.
+    // The Box2D body while the component is enabled in an active object, else null. For reading:
+    // forces go through addForce / addTorque (the world clears Box2D's only after those).
     b2Body* box2dBody() const;
     // True while it is out of the simulation: far from the camera, or fallen under the level
     // (see PhysicsWorld).

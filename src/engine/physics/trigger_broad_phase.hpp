@@ -50,7 +50,8 @@ public:
     // Forgets candidates with this solid fixture, about to be destroyed.
     void forget(const b2Fixture* fixture);
 
-    // After the step: new candidates (see above) among `colliders` that moved in step `step`.
+    // After the step: new candidates (see above) among `colliders` that moved in step `step`
+    // (the others are passed over), in the order given.
     void findPairs(const std::vector<Collider2D*>& colliders, std::uint32_t step, const b2BroadPhase& solids);
     void test(std::uint32_t step);
 

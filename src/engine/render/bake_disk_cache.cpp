@@ -13,9 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bump when the rasteriser or the file layout changes in a way the program stamp misses.
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;  // 2: frames cut in pieces
 constexpr char kMagic[4] = {'B', 'R', 'B', 'K'};
 constexpr int kMaxSide = 16384;
+constexpr std::uint32_t kMaxPieces = 4096;
 
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -130,9 +131,9 @@ std::uint64_t bakeKey(const std::string& text, float ppu, int border) {
     return fnv(h, &stamp, sizeof stamp);
 }
 
-bool readBakedFrames(const std::string& folder, const std::string& name, std::uint64_t key,
-                     std::vector<BakedImage>& out) {
-    if (folder.empty()) return false;
+bool readCutFrames(const std::string& folder, const std::string& name, std::uint64_t key, int pad,
+                   std::vector<CutFrame>& out) {
+    if (folder.empty() || pad < 0) return false;
     const fs::path path = folderOf(folder) / (prefixOf(name) + hex(key) + ".bake");
     File f(std::fopen(path.string().c_str(), "rb"));
     if (!f) return false;
@@ -152,25 +153,38 @@ bool readBakedFrames(const std::string& folder, const std::string& name, std::ui
     out.clear();
     out.resize(count);
     std::vector<std::uint8_t> packed;
-    for (BakedImage& img : out) {
-        std::uint32_t w = 0, h = 0, b = 0, bytes = 0;
-        if (!getU32(f.get(), w) || !getU32(f.get(), h) || !getU32(f.get(), b) || !getU32(f.get(), bytes)) return damaged();
-        if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || 2 * b >= w || 2 * b >= h) return damaged();
-        if (bytes > static_cast<std::uint64_t>(w) * h * 5 + 16) return damaged();
-        img.width = static_cast<int>(w);
-        img.height = static_cast<int>(h);
-        img.border = static_cast<int>(b);
-        img.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-        packed.resize(bytes);
-        if (bytes && std::fread(packed.data(), 1, bytes, f.get()) != bytes) return damaged();
-        if (!decode(packed.data(), packed.size(), img.rgba)) return damaged();
+    for (CutFrame& frame : out) {
+        std::uint32_t w = 0, h = 0, pieces = 0;
+        if (!getU32(f.get(), w) || !getU32(f.get(), h) || !getU32(f.get(), pieces)) return damaged();
+        if (w > kMaxSide || h > kMaxSide || pieces > kMaxPieces) return damaged();
+        frame.width = static_cast<int>(w);
+        frame.height = static_cast<int>(h);
+        frame.pieces.resize(pieces);
+        for (CutPiece& piece : frame.pieces) {
+            std::uint32_t x = 0, y = 0, pw = 0, ph = 0, opaque = 0, bytes = 0;
+            if (!getU32(f.get(), x) || !getU32(f.get(), y) || !getU32(f.get(), pw) || !getU32(f.get(), ph) ||
+                !getU32(f.get(), opaque) || !getU32(f.get(), bytes)) {
+                return damaged();
+            }
+            // Each piece lies inside its frame.
+            if (pw == 0 || ph == 0 || x > w || y > h || pw > w - x || ph > h - y || opaque > 1) return damaged();
+            const std::uint64_t pixels = static_cast<std::uint64_t>(pw + 2 * pad) * (ph + 2 * pad);
+            if (bytes > pixels * 5 + 16) return damaged();
+            piece.rect = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(pw), static_cast<int>(ph), opaque != 0};
+            piece.rgba.resize(static_cast<std::size_t>(pixels) * 4);
+            packed.resize(bytes);
+            if (bytes && std::fread(packed.data(), 1, bytes, f.get()) != bytes) return damaged();
+            if (!decode(packed.data(), packed.size(), piece.rgba)) return damaged();
+        }
     }
+    // Nothing may follow: a longer file is not what was written.
+    if (std::fgetc(f.get()) != EOF) return damaged();
     return true;
 }
 
-void writeBakedFrames(const std::string& folder, const std::string& name, std::uint64_t key,
-                      const std::vector<BakedImage>& frames) {
-    if (folder.empty()) return;
+void writeCutFrames(const std::string& folder, const std::string& name, std::uint64_t key, int pad,
+                    const std::vector<CutFrame>& frames) {
+    if (folder.empty() || pad < 0) return;
     std::error_code ec;
     const fs::path dir = folderOf(folder);
     fs::create_directories(dir, ec);
@@ -189,15 +203,25 @@ void writeBakedFrames(const std::string& folder, const std::string& name, std::u
         bool good = std::fwrite(kMagic, 4, 1, f.get()) == 1 && putU32(f.get(), kFormat) &&
                     putU32(f.get(), static_cast<std::uint32_t>(frames.size()));
         std::vector<std::uint8_t> packed;
-        for (const BakedImage& img : frames) {
-            if (!good) break;
-            packed.clear();
-            encode(img.rgba, packed);
-            good = putU32(f.get(), static_cast<std::uint32_t>(img.width)) &&
-                   putU32(f.get(), static_cast<std::uint32_t>(img.height)) &&
-                   putU32(f.get(), static_cast<std::uint32_t>(img.border)) &&
-                   putU32(f.get(), static_cast<std::uint32_t>(packed.size())) &&
-                   (packed.empty() || std::fwrite(packed.data(), 1, packed.size(), f.get()) == packed.size());
+        for (const CutFrame& frame : frames) {
+            good = good && putU32(f.get(), static_cast<std::uint32_t>(frame.width)) &&
+                   putU32(f.get(), static_cast<std::uint32_t>(frame.height)) &&
+                   putU32(f.get(), static_cast<std::uint32_t>(frame.pieces.size()));
+            for (const CutPiece& piece : frame.pieces) {
+                if (!good) break;
+                const PieceRect& r = piece.rect;
+                // A piece whose pixels do not match its size is not written: the reader would refuse it.
+                if (piece.rgba.size() != static_cast<std::size_t>(r.w + 2 * pad) * (r.h + 2 * pad) * 4) {
+                    good = false;
+                    break;
+                }
+                packed.clear();
+                encode(piece.rgba, packed);
+                good = putU32(f.get(), static_cast<std::uint32_t>(r.x)) && putU32(f.get(), static_cast<std::uint32_t>(r.y)) &&
+                       putU32(f.get(), static_cast<std::uint32_t>(r.w)) && putU32(f.get(), static_cast<std::uint32_t>(r.h)) &&
+                       putU32(f.get(), r.opaque ? 1u : 0u) && putU32(f.get(), static_cast<std::uint32_t>(packed.size())) &&
+                       (packed.empty() || std::fwrite(packed.data(), 1, packed.size(), f.get()) == packed.size());
+            }
         }
         if (std::fflush(f.get()) != 0) good = false;
         if (!good) {

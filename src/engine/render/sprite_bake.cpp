@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/rasterizer.hpp"
 
@@ -223,6 +224,34 @@ std::vector<PieceRect> cutPieces(const BakedImage& img, bool whole) {
             add(bestTop, bestTop + bestLen, true);
             add(bestTop + bestLen, bottom, false);
         }
+    }
+    return out;
+}
+
+CutFrame cutFrame(const BakedImage& img, int pad, bool whole) {
+    CutFrame out;
+    out.width = std::max(0, img.width - 2 * img.border);
+    out.height = std::max(0, img.height - 2 * img.border);
+    std::vector<PieceRect> rects = cutPieces(img, whole);
+    std::stable_partition(rects.begin(), rects.end(), [](const PieceRect& r) { return r.opaque; });
+    out.pieces.reserve(rects.size());
+    for (const PieceRect& r : rects) {
+        CutPiece piece;
+        piece.rect = r;
+        const int x0 = r.x + img.border - pad, y0 = r.y + img.border - pad;
+        const int w = r.w + 2 * pad, h = r.h + 2 * pad;
+        piece.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+        // Inside the image but for at most `pad` columns or rows at its edges, which repeat.
+        const int inX0 = std::max(0, -x0), inX1 = std::min(w, img.width - x0);
+        for (int y = 0; y < h; ++y) {
+            const int sy = std::clamp(y0 + y, 0, img.height - 1);
+            const std::uint8_t* src = &img.rgba[static_cast<std::size_t>(sy) * img.width * 4];
+            std::uint8_t* dst = &piece.rgba[static_cast<std::size_t>(y) * w * 4];
+            if (inX1 > inX0) std::memcpy(dst + inX0 * 4, src + (x0 + inX0) * 4, static_cast<std::size_t>(inX1 - inX0) * 4);
+            for (int x = 0; x < inX0; ++x) std::memcpy(dst + x * 4, src, 4);
+            for (int x = std::max(inX1, 0); x < w; ++x) std::memcpy(dst + x * 4, src + (img.width - 1) * 4, 4);
+        }
+        out.pieces.push_back(std::move(piece));
     }
     return out;
 }

@@ -59,4 +59,19 @@ struct PieceRect {
 // renderer stretches each piece on its own, and the cuts would show as faint lines.
 std::vector<PieceRect> cutPieces(const BakedImage& img, bool whole = false);
 
+// A baked frame as it is drawn, which is what the disk cache keeps: the frame's size without
+// its border, and its pieces (the opaque ones first; they do not overlap), each with the
+// pixels of its rectangle and `pad` pixels of its real surroundings on every side (the image's
+// edge pixels repeated beyond it), so filtering across a cut reads what lies there. A start
+// with a filled cache uploads these as they are.
+struct CutPiece {
+    PieceRect rect;
+    std::vector<std::uint8_t> rgba;  // (rect.w + 2 pad) x (rect.h + 2 pad), straight alpha
+};
+struct CutFrame {
+    int width = 0, height = 0;
+    std::vector<CutPiece> pieces;
+};
+CutFrame cutFrame(const BakedImage& img, int pad, bool whole = false);
+
 }  // namespace engine

@@ -223,26 +223,11 @@ std::size_t SpriteCache::textureBytes() const {
     return n;
 }
 
-AtlasRegion SpriteCache::placePiece(const BakedImage& img, const PieceRect& r) {
-    // The piece with its real neighbours around it (the frame's own border at its edges), so
-    // filtering across a cut between two pieces reads what lies there.
-    const int x0 = r.x + img.border - kBorder, y0 = r.y + img.border - kBorder;
-    const int w = r.w + 2 * kBorder, h = r.h + 2 * kBorder;
-    scratch_.resize(static_cast<std::size_t>(w) * h * 4);
-    // Inside the image but for at most kBorder columns or rows at its edges, which repeat.
-    const int inX0 = std::max(0, -x0), inX1 = std::min(w, img.width - x0);
-    for (int y = 0; y < h; ++y) {
-        const int sy = std::clamp(y0 + y, 0, img.height - 1);
-        const std::uint8_t* src = &img.rgba[static_cast<std::size_t>(sy) * img.width * 4];
-        std::uint8_t* dst = &scratch_[static_cast<std::size_t>(y) * w * 4];
-        if (inX1 > inX0) std::memcpy(dst + inX0 * 4, src + (x0 + inX0) * 4, static_cast<std::size_t>(inX1 - inX0) * 4);
-        for (int x = 0; x < inX0; ++x) std::memcpy(dst + x * 4, src, 4);
-        for (int x = std::max(inX1, 0); x < w; ++x) std::memcpy(dst + x * 4, src + (img.width - 1) * 4, 4);
-    }
-    return place(scratch_, w, h, kBorder);
+AtlasRegion SpriteCache::placePiece(const CutPiece& piece) {
+    return place(piece.rgba, piece.rect.w + 2 * kBorder, piece.rect.h + 2 * kBorder, kBorder);
 }
 
-void SpriteCache::buildFrame(BakedFrame& out, const SpriteDef& def, int frame, float ppu, const BakedImage& img) {
+void SpriteCache::buildFrame(BakedFrame& out, const SpriteDef& def, int frame, float ppu, const CutFrame& cut) {
     out.pieces.clear();
     const Backdrop back = cutFrames_ ? backdropOf(def, frame, ppu) : Backdrop{};
     for (const BackdropBand& b : back.bands) {
@@ -265,13 +250,12 @@ void SpriteCache::buildFrame(BakedFrame& out, const SpriteDef& def, int frame, f
         p.opaque = b.c0.a >= 1 && b.c1.a >= 1;
         out.pieces.push_back(p);
     }
-    const float cw = static_cast<float>(img.width - 2 * img.border), ch = static_cast<float>(img.height - 2 * img.border);
-    // The pieces do not overlap, so the opaque ones go first: one switch of blending per frame.
-    std::vector<PieceRect> rects = cutPieces(img, !cutFrames_);
-    std::stable_partition(rects.begin(), rects.end(), [](const PieceRect& r) { return r.opaque; });
-    for (const PieceRect& r : rects) {
+    const float cw = static_cast<float>(cut.width), ch = static_cast<float>(cut.height);
+    // The pieces do not overlap and the opaque ones come first: one switch of blending per frame.
+    for (const CutPiece& piece : cut.pieces) {
+        const PieceRect& r = piece.rect;
         FramePiece p;
-        p.image = placePiece(img, r);
+        p.image = placePiece(piece);
         p.x0 = static_cast<float>(r.x) / cw;
         p.x1 = static_cast<float>(r.x + r.w) / cw;
         p.y0 = static_cast<float>(r.y) / ch;
@@ -299,20 +283,20 @@ BakedSprite* SpriteCache::get(const std::string& name) {
         const int count = s->def.frameCount();
         s->frames.resize(static_cast<std::size_t>(count));
         const std::uint64_t key = bakeKey(text, s->pixelsPerUnit, cutFrames_ ? kBorder : -kBorder);
-        std::vector<BakedImage> images;
-        if (readBakedFrames(bakeCacheFolder(), name, key, images) && static_cast<int>(images.size()) == count) {
+        std::vector<CutFrame> cut;
+        if (readCutFrames(bakeCacheFolder(), name, key, kBorder, cut) && static_cast<int>(cut.size()) == count) {
             fromDisk_ += count;
         } else {
-            images.clear();
+            cut.clear();
             for (int f = 0; f < count; ++f) {
-                images.push_back(bakeFrame(s->def, f, s->pixelsPerUnit, kBorder, false, cutFrames_));
+                cut.push_back(cutFrame(bakeFrame(s->def, f, s->pixelsPerUnit, kBorder, false, cutFrames_), kBorder,
+                                       !cutFrames_));
             }
             baked_ += count;
-            writeBakedFrames(bakeCacheFolder(), name, key, images);
+            writeCutFrames(bakeCacheFolder(), name, key, kBorder, cut);
         }
         for (int f = 0; f < count; ++f) {
-            buildFrame(s->frames[static_cast<std::size_t>(f)], s->def, f, s->pixelsPerUnit,
-                       images[static_cast<std::size_t>(f)]);
+            buildFrame(s->frames[static_cast<std::size_t>(f)], s->def, f, s->pixelsPerUnit, cut[static_cast<std::size_t>(f)]);
         }
     }
     BakedSprite* out = s.get();

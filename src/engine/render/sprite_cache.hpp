@@ -3,8 +3,8 @@
 // frame's sprites draw in few calls; a frame too large for a page gets a texture of its own.
 // Sprites bake on first use at the current resolution (pixels per world unit) and are kept
 // by name; a large change of resolution (a resized window) bakes them anew. With a disk
-// folder set (setBakeCacheFolder), baked pixels are also kept on disk and read back on the next
-// start instead of baked again.
+// folder set (setBakeCacheFolder), frames are also kept on disk as cut for drawing and read
+// back on the next start into the atlas as they are, instead of baked and cut again.
 //
 // A frame is drawn as pieces: only the parts that show anything, the fully opaque ones marked
 // to draw without blending, and a frame-filling backdrop rectangle as coloured bands with no
@@ -115,9 +115,9 @@ private:
         bool shared = true;
     };
     AtlasRegion place(const std::vector<std::uint8_t>& rgba, int w, int h, int border);
-    // A piece of a baked image with `kBorder` pixels of its real surroundings.
-    AtlasRegion placePiece(const BakedImage& img, const PieceRect& r);
-    void buildFrame(BakedFrame& out, const SpriteDef& def, int frame, float pixelsPerUnit, const BakedImage& img);
+    // A piece cut with `kBorder` pixels of its real surroundings.
+    AtlasRegion placePiece(const CutPiece& piece);
+    void buildFrame(BakedFrame& out, const SpriteDef& def, int frame, float pixelsPerUnit, const CutFrame& cut);
     bool allocate(Page& page, int w, int h, int& x, int& y);
     Page& newPage(int w, int h, bool shared);
     void clear();
@@ -130,7 +130,6 @@ private:
     int fromDisk_ = 0, baked_ = 0;
     bool cutFrames_ = true;
     std::vector<Page> pages_;
-    std::vector<std::uint8_t> scratch_;
     std::unordered_map<std::string, std::unique_ptr<BakedSprite>> sprites_;
     AtlasRegion white_, disc_;
 };
