@@ -183,6 +183,39 @@ def homing_shooter(name, x, y=0, find=12, first=1.5):
                             "AttackTime": first}]}
 
 
+def drop_floor(name, x, top=0):
+    """A slab two units wide with its top at `top` that cracks under the runner and drops a second later."""
+    return {"name": name, "template": "DropFloorFactory", "position": [x, top - 0.25]}
+
+
+def drop_row(prefix, x0, n, top=0, step=3):
+    """n drop floors from x0, `step` apart (a unit's gap between slabs): keep running over them."""
+    return [drop_floor("%s%02d" % (prefix, i + 1), x0 + i * step, top) for i in range(n)]
+
+
+def fall_trap(group, name, x, y, floor_y, area_x, area_w=1.0):
+    """A spiked block hanging at (x, y) over a floor at floor_y, let go when the runner walks into the
+    area at area_x; its shadow on the floor shows where it lands."""
+    return [{"name": name, "template": "FallDownTrapFactory", "position": [x, y],
+             "overrides": {"Shadow": {"position": [0, floor_y - y + 0.1]}}},
+            {"name": name + "Area", "layer": "Trigger", "position": [area_x, floor_y], "components": [
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [area_w, 3], "offset": [0, 1.5]},
+                {"type": "TriggerController", "TriggerType": 0, "TriggerObject": "%s/%s" % (group, name)}]}]
+
+
+def mirror(name, x, y=1.0):
+    """A mirror standing on a floor at y - 1 (two units tall, centred on its position): it turns shots."""
+    return {"name": name, "template": "MirrorFactory", "position": [x, y]}
+
+
+def flier(name, x, y, dx=0.0, dy=0.0, speed=2.5, vspeed=1.5):
+    """A route flier (Enemy006) starting at (x, y) and shuttling to (x + dx, y + dy)."""
+    kind = 0 if dx and dy else (2 if dy else 1)
+    comp = {"type": "Enemy006", "MovingType": kind, "HorizontalSpeed": speed, "VerticalSpeed": vspeed}
+    return {"name": name, "template": "Enemy006", "position": [x, y],
+            "overrides": {"Flier": {"components": [comp]}, "EndPoint": {"position": [dx, dy]}}}
+
+
 def write(stage, comment, objects):
     path = os.path.join(ASSETS, "scenes", "Stage%03d.json" % stage)
     with open(path, "w") as f:

@@ -148,6 +148,48 @@ def shooter(name, x, y, homing=False, phase=0.0):
     return {"name": name, "template": "Enemy010", "position": [x, y], "components": [comp]}
 
 
+def turret(name, x, y=0):
+    """A three-way turret (Enemy007) on a floor at y: it fans three shots at a runner within 8 units."""
+    return {"name": name, "template": "Enemy007", "position": [x, y]}
+
+
+def hopper(name, x, y=0):
+    """A hopper (Enemy008) on a floor at y: it leaps at a runner who comes near."""
+    return {"name": name, "template": "Enemy008", "position": [x, y]}
+
+
+def flier(name, x, y):
+    """A flying chaser (Enemy002) waiting at (x, y): it comes for a runner within 8 units on x."""
+    return {"name": name, "template": "Enemy002", "position": [x, y]}
+
+
+def drop_floors(prefix, x0, n, y=0, step=3.0):
+    """n drop floors (DropFloorQuarry) from x0, `step` apart, their tops at y: keep running over them."""
+    return [{"name": "%s%d" % (prefix, i + 1), "template": "DropFloorQuarry", "position": [x0 + i * step, y - 0.25]}
+            for i in range(n)]
+
+
+def wind(name, x, y, speed):
+    """A wind ledge (ConveyorQuarry) centred at x, its top at y, four units long, carrying the runner
+    at `speed` (positive to the right); a left wind mirrors its belt so the chevrons agree."""
+    o = {"name": name, "template": "ConveyorQuarry", "position": [x, y - 0.3],
+         "components": [{"type": "Conveyor", "Speed": speed}]}
+    if speed < 0:
+        o["overrides"] = {"Belt": {"scale": [-1, 1, 1]}}
+    return o
+
+
+def jitter(name, x, y, dy=5, period=0.2):
+    """A jittering ledge (ShakeLedgeQuarry, ShakeBody) two units wide centred at x, its top at y."""
+    return {"name": name, "template": "ShakeLedgeQuarry", "position": [x, y - 0.25],
+            "components": [{"type": "ShakeBody", "DistanceX": 0, "DistanceY": dy, "ShackTime": period}]}
+
+
+def mirror(name, x, y=0):
+    """A mirror standing on a floor at y (two units tall): player shots glance off it; jump it."""
+    return {"name": name, "template": "MirrorQuarry", "position": [x, y + 1.0]}
+
+
 def fall_trap(group, name, x, y, floor_y, area_x, area_w=1.0):
     """A falling trap hanging at (x, y) over a floor at floor_y, set off when the player walks
     into the area at area_x; its shadow on the floor shows where it will land."""

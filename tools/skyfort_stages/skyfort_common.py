@@ -149,6 +149,39 @@ def dasher(group, name, x, y=2.2):
              "components": [{"type": "Enemy009", "LockingMark": "%s/%sMark" % (group, name)}]}]
 
 
+def drop_floor(name, x, y=0):
+    """A drop floor whose top is at y: it gives way a moment after the runner lands on it."""
+    return {"name": name, "template": "DropFloorSkyfort", "position": [x, y - 0.25]}
+
+
+def drop_floors(prefix, first, x0, x1, step=3, y=0):
+    """A row of drop floors from x0 up to x1, `step` apart, numbered from `first`."""
+    return [drop_floor("%s%02d" % (prefix, first + i), x, y) for i, x in enumerate(range(x0, x1 + 1, step))]
+
+
+def conveyor(name, x, top, speed):
+    """A belt four units long centred on x with its top at `top`, carrying the runner at `speed`
+    (positive to the right; a belt to the left is mirrored so its chevrons run that way)."""
+    o = {"name": name, "template": "ConveyorSkyfort", "position": [x, top - 0.3],
+         "components": [{"type": "Conveyor", "Speed": speed}]}
+    if speed < 0:
+        o["overrides"] = {"Belt": {"scale": [-1, 1, 1]}}
+    return o
+
+
+def mirror(name, x, y=1.0):
+    """A mirror standing on a floor at y - 1: shots glance off it and touching it hurts, so it is jumped."""
+    return {"name": name, "template": "MirrorSkyfort", "position": [x, y]}
+
+
+def homing_shooter(name, x, y=0, find=12, first=1.5):
+    """A charged shooter (Enemy011) firing the accelerating homing EnemyBullet014; it notices the
+    runner from `find` units and fires `first` seconds later."""
+    return {"name": name, "template": "Enemy011", "position": [x, y],
+            "components": [{"type": "Enemy011", "BulletObject": "EnemyBullet014", "FindDistance": find,
+                            "AttackTime": first}]}
+
+
 def shuttle(name, x_from, x_to, y, speed=2.5):
     """A platform shuttling from x_from to x_to; its top is 0.3 above y."""
     ov = {"StartPoint": {"position": [x_from, y]}, "EndPoint": {"position": [x_to, y]},

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Stage019.json: Sky fort, self-destructing chasers (Enemy012) and long drops
 from the fort's decks onto islands and drop floors over water."""
-from skyfort_common import (Map, head, text, title, scenery, goal, enemy, flier, shuttle, room_view, items, write,
-                            set_monsters)
+from skyfort_common import (Map, head, text, title, scenery, goal, enemy, flier, dasher, shuttle, room_view, items,
+                            write, set_monsters, drop_floor as floor, drop_floors, conveyor, mirror, homing_shooter)
 
-m = Map(-30, 960)
+m = Map(-30, 1220)
 m.ground(-30, -12, 14)           # the keep's wall behind the start
 # the first deck, climbed by two steps; the drop from it lands on an island in a moat
 m.ground(62, 68, 2)
@@ -55,11 +55,20 @@ m.ground(830, 834, 4)
 m.ground(834, 846, 6)
 m.water(846, 850)
 m.water(858, 866)                # island 850-858
-m.ground(940, 960, 14)           # the far wall
-
-
-def floor(name, x, y=0):
-    return {"name": name, "template": "DropFloorSkyfort", "position": [x, y - 0.25]}
+# the fifth part: belts running back under bombers, a ring turret on a dais, a deck over a long moat
+# of drop floors under a flier, a dasher and a homing shooter on the far shore
+m.ground(972, 978, 2)            # the ring turret's dais
+m.ground(990, 994, 2)
+m.ground(994, 998, 4)
+m.ground(998, 1010, 6)
+m.water(1010, 1036)              # drop floors 1012-1033
+# the sixth part: a mirror before a turret, a shielded shooter and bombers, then the last deck
+m.ground(1112, 1116, 2)
+m.ground(1116, 1120, 4)
+m.ground(1120, 1132, 6)
+m.water(1132, 1136)
+m.water(1144, 1152)              # island 1136-1144
+m.ground(1200, 1220, 14)         # the far wall
 
 
 E = "Enemies"
@@ -112,12 +121,37 @@ enemies = [
     enemy("Bomber25", "Enemy012", 904),
     enemy("Bomber26", "Enemy012", 910),
     flier("Flier04", 920, 1.2, dx=6),
+    # the fifth part: bombers over belts running back, a ring turret, the shore past the drop floors
+    enemy("Bomber27", "Enemy012", 962),
+    enemy("Bomber28", "Enemy012", 968),
+    enemy("Ring01", "Enemy013", 975, 2),
+    enemy("Bomber29", "Enemy012", 984),
+    flier("Flier05", 1018, 2.4, dx=8),
+    enemy("Bomber30", "Enemy012", 1050),
+    homing_shooter("Homing01", 1058),
+    enemy("Hopper05", "Enemy008", 1066),
+    # the sixth part: a mirror before a turret, a shielded shooter, bombers; the last deck's island
+    enemy("Turret01", "Enemy007", 1088),
+    enemy("Bomber31", "Enemy012", 1094),
+    enemy("Bomber32", "Enemy012", 1098),
+    enemy("Golem01", "Enemy010", 1104),
+    enemy("Bomber33", "Enemy012", 1140),
+    enemy("Bomber34", "Enemy012", 1160),
+    enemy("Shooter06", "Enemy003", 1168),
+    flier("Flier06", 1174, 1.2, dx=6),
+    enemy("Bomber35", "Enemy012", 1182),
+    enemy("Bomber36", "Enemy012", 1186),
 ]
 furniture = [floor("Drop01", 298), floor("Drop02", 301), floor("Drop03", 304), floor("Drop04", 307),
              shuttle("Ride1", 475, 496, -0.3, speed=3.5),
-             floor("Drop05", 746), floor("Drop06", 749), floor("Drop07", 752), floor("Drop08", 755), floor("Drop09", 758)]
+             floor("Drop05", 746), floor("Drop06", 749), floor("Drop07", 752), floor("Drop08", 755), floor("Drop09", 758),
+             conveyor("Belt01", 948, 0, -3), conveyor("Belt02", 952, 0, -3), conveyor("Belt03", 956, 0, -3)]
+furniture += drop_floors("Drop", 10, 1012, 1033)
+furniture += [mirror("Mirror01", 1082)]
+furniture += dasher("Furniture", "Dasher01", 1044, 2.2)
 script = room_view("Deck1", 78, 118) + room_view("Deck2", 202, 240) + room_view("Deck3", 364, 392) + \
-    room_view("Deck4", 462, 502) + room_view("Deck5", 670, 712) + room_view("Deck6", 836, 868)
+    room_view("Deck4", 462, 502) + room_view("Deck5", 670, 712) + room_view("Deck6", 836, 868) + \
+    room_view("Deck7", 1000, 1040) + room_view("Deck8", 1122, 1154)
 signs = [
     title(6, "第十九關 天空要塞 · Stage 19 Sky fort"),
     text("BomberSign", 20, 3.8, "自爆兵會追來爆炸 先射倒 Bombers chase and blow up: shoot first"),
@@ -126,22 +160,28 @@ signs = [
     text("FloorSign", 288, 7.4, "落下後別停 Land and keep running"),
     text("RideSign", 462, 9.4, "等平台來 Wait for the platform"),
     text("CrowdSign", 770, 3.8, "一群自爆兵 A crowd of bombers"),
+    text("BeltSign", 944, 3.8, "輸送帶往回走 Belts run back"),
+    text("FloorSign2", 1002, 9.4, "一路跑過落板 Run the whole row"),
+    text("MirrorSign", 1076, 3.8, "跳過鏡子 Jump the mirror"),
 ]
 banners = [(-8, 0), (10, 0), (40, 0), (58, 0), (80, 6), (124, 0), (150, 0), (180, 0), (206, 6), (246, 0),
            (270, 0), (290, 4), (316, 0), (350, 0), (366, 6), (396, 0), (424, 0), (444, 0), (466, 6), (520, 0),
            (548, 0), (574, 4), (596, 4), (620, 2), (650, 0), (674, 6), (716, 0), (736, 0), (770, 0), (800, 0),
-           (822, 0), (840, 6), (880, 0), (900, 0), (930, 0)]
+           (822, 0), (840, 6), (880, 0), (900, 0), (926, 0), (964, 0), (982, 0), (1004, 6), (1042, 0),
+           (1070, 0), (1100, 0), (1124, 6), (1158, 0), (1178, 0)]
 crystals = [(2, 0), (24, 0), (86, 6), (98, 0), (132, 0), (168, 0), (210, 6), (260, 0), (330, 0), (380, 0), (412, 0),
-            (470, 6), (528, 0), (584, 4), (630, 2), (676, 6), (688, 0), (740, 0), (810, 0), (854, 0), (914, 0)]
+            (470, 6), (528, 0), (584, 4), (630, 2), (676, 6), (688, 0), (740, 0), (810, 0), (854, 0), (914, 0),
+            (940, 0), (986, 0), (1008, 6), (1054, 0), (1072, 0), (1110, 0), (1140, 0), (1170, 0)]
 
-objects = head(19, (-4, 0.7), 110, 125, camera_extra={"components": [
+objects = head(19, (-4, 0.7), 138, 153, camera_extra={"components": [
     {"type": "CameraController", "RoomOutFOV": 78, "RoomBackFOV": 62}]})
 objects += [m.level(),
             {"name": E, "children": enemies},
             {"name": "Furniture", "children": furniture},
             {"name": "Script", "children": script},
-            items([(126, 0), (248, 0), (432, 0), (718, 0)], [(130, 0), (252, 0), (436, 0), (722, 0)]),
-            goal(934, 0),
+            items([(126, 0), (248, 0), (432, 0), (718, 0), (930, 0), (1070, 0)],
+                  [(130, 0), (252, 0), (436, 0), (722, 0), (934, 0), (1074, 0)]),
+            goal(1194, 0),
             scenery(banners, crystals, signs)]
 n = set_monsters(objects)
 write(19, "Stage 19, Sky fort: self-destructing chasers (Enemy012) met alone on flat ground, then in a pair; a "
@@ -151,5 +191,9 @@ write(19, "Stage 19, Sky fort: self-destructing chasers (Enemy012) met alone on 
           "a hopper; a long drop onto an island, a bomber, a flier and a shooter on the far shore; a deck over a "
           "moat crossed on a shuttling platform, a shore of bombers, a spike strip, a long deck of bombers "
           "stepped down twice; the highest deck and a drop onto islands under fliers, drop floors over a second "
-          "moat, a crowd of bombers; a last long drop. Four checkpoints, each with a first-aid kit.", objects)
+          "moat, a crowd of bombers; a long drop onto an island, a shore of bombers under a flier; a fifth part of "
+          "bombers coming over belts that run back, a ring turret on a dais, a deck over a long row of drop floors "
+          "under a flier, a lock-on dasher and a homing shooter on the far shore; a sixth part of a mirror before a "
+          "three-way turret, a shielded shooter and bombers, and a last deck's drop onto an island with a bomber. "
+          "Six checkpoints, each with a first-aid kit.", objects)
 print("Stage019: %d counted enemies" % n)
