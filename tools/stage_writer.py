@@ -1,12 +1,12 @@
 """The pieces every world's stage writers share (tools/<world>_stages/<world>_common.py): the tile
 map from a ground profile, the StageCommon<World> head, signs, scenery, the goal, the furniture
 whose template is named <Piece><World> (switches with their gates, mirrors, plates with their
-doors, falling traps, shuttling platforms, belts, drop floors), room views, route fliers and
-dashers, the writing of a scene with its MonstersAmount, and the writing of a world's sprites
-(its sky, parallax layers, ground tiles and scenery props).
-A world's common module makes one `World` of what is its own (its name, text colours, scenery
-sprites, boss) and a `Map` subclass with its palette, and keeps only its world-only pieces; the
-stage files import everything from there.
+doors, falling traps, shuttling platforms, belts, jittering ledges, drop floors), room views, the
+enemies that need more than a template (route fliers, flying chasers, homing shooters, dashers),
+the writing of a scene with its MonstersAmount, and the writing of a world's sprites (its sky,
+parallax layers, ground tiles and scenery props). A world's common module makes one `World` of
+what is its own (its name, text colours, scenery sprites, boss) and a `Map` subclass with its
+palette, and keeps only its world-only pieces; the stage files import everything from there.
 
 A world's common module (and its sprite writer) finds this file with
 `sys.path.insert(0, <its folder>/..)`."""
@@ -213,6 +213,11 @@ class World:
             o["overrides"] = {"Belt": {"scale": [-1, 1, 1]}}
         return o
 
+    def jitter(self, name, x, y, dy=5, period=0.2):
+        """A jittering ledge (ShakeLedge<World>, ShakeBody) two units wide centred at x whose top is at y."""
+        return {"name": name, "template": self.template("ShakeLedge"), "position": [x, y - 0.25],
+                "components": [{"type": "ShakeBody", "DistanceX": 0, "DistanceY": dy, "ShackTime": period}]}
+
     def drop_floor(self, name, x, y=0):
         """A drop floor whose top is at y, centred on x (two units wide; it falls a second after the
         runner steps on it and is back after a failure)."""
@@ -232,6 +237,24 @@ def flier(name, x, y, dx=0.0, dy=0.0, speed=2.5, vspeed=1.5):
     comp = {"type": "Enemy006", "MovingType": kind, "HorizontalSpeed": speed, "VerticalSpeed": vspeed}
     return {"name": name, "template": "Enemy006", "position": [x, y],
             "overrides": {"Flier": {"components": [comp]}, "EndPoint": {"position": [dx, dy]}}}
+
+
+def chaser(name, x, y, find=8):
+    """A flying chaser (Enemy002) waiting at (x, y): it comes for a runner within `find` units on x."""
+    o = {"name": name, "template": "Enemy002", "position": [x, y]}
+    if find != 8:
+        o["components"] = [{"type": "Enemy002", "FindDistance": find}]
+    return o
+
+
+def homing_shooter(name, x, y=0, find=12, first=1.5):
+    """A charged shooter (Enemy011, a full second of warning) whose shot is the accelerating
+    homing EnemyBullet014: slow and turning for its first second, then straight and fast. It
+    notices the runner from `find` units and fires `first` seconds later, so its shot is met
+    before the runner's fire can reach it."""
+    return {"name": name, "template": "Enemy011", "position": [x, y],
+            "components": [{"type": "Enemy011", "BulletObject": "EnemyBullet014", "FindDistance": find,
+                            "AttackTime": first}]}
 
 
 def enemy(name, kind, x, y=0, **fields):

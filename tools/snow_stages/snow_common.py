@@ -1,13 +1,14 @@
 """The Snowfield's own part of its stage writers (Stage010 to Stage012): its palette, colours and
-scenery (firs and rocks), its pools, jittering ledges and enemies with their Snowfield settings
-(flying chasers, charged shooters, lobbing shooters) and its checkpoints with their kits, on the
-shared pieces of tools/stage_writer.py (the tile map, wind ledges, signs, the StageCommonSnow head
-and the MonstersAmount count), so the three stages look and read alike."""
+scenery (firs and rocks), its pools, its charged and lobbing shooters and its checkpoints with
+their kits, on the shared pieces of tools/stage_writer.py (the tile map, wind ledges, jittering
+ledges, flying chasers, signs, the StageCommonSnow head and the MonstersAmount count), so the
+three stages look and read alike."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from stage_writer import ASSETS, World, checkpoint, kit, write  # noqa: E402
+from stage_writer import chaser as flier  # noqa: E402
 import stage_writer  # noqa: E402
 
 
@@ -31,21 +32,7 @@ head, text, title, scenery, goal = SNOW.head, SNOW.text, SNOW.title, SNOW.scener
 set_monsters = SNOW.set_monsters
 # A wind ledge is the Snowfield's belt (ConveyorSnow) four units long, centred at x with its top at
 # y, carrying the runner at `speed` (positive to the right); a left wind mirrors its belt.
-wind = SNOW.conveyor
-
-
-def jitter(name, x, y, dy=5, period=0.2):
-    """A jittering ledge (ShakeLedgeSnow, ShakeBody) centred at x whose top is at y."""
-    return {"name": name, "template": "ShakeLedgeSnow", "position": [x, y - 0.25],
-            "components": [{"type": "ShakeBody", "DistanceX": 0, "DistanceY": dy, "ShackTime": period}]}
-
-
-def flier(name, x, y, find=8):
-    """A flying chaser (Enemy002) waiting at (x, y): it comes for a runner within `find` units on x."""
-    o = {"name": name, "template": "Enemy002", "position": [x, y]}
-    if find != 8:
-        o["components"] = [{"type": "Enemy002", "FindDistance": find}]
-    return o
+wind, jitter = SNOW.conveyor, SNOW.jitter
 
 
 def charged(name, x, y=0):
