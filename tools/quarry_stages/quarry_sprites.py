@@ -3,23 +3,17 @@
 near timber scaffolds and spoil heaps (the parallax layers), the stone ground tiles, a wooden
 derrick and an ore cart. The layers are pale and dusty so the ochre golems, the pale bursting
 bodies and the warning-coloured shots stand out."""
-import json
 import os
+import sys
 
-S = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-
-
-def w(name, d):
-    with open(os.path.join(S, name + ".json"), "w") as f:
-        json.dump(d, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stage_writer import far_layer, near_layer, prop, sky, tile  # noqa: E402
 
 
 # Sky: a hazy ochre afternoon, dust hanging in bands, a pale sun behind it.
-w("QuarrySky", {
-    "_comment": "Quarry sky: a hazy ochre afternoon, dusty gold high up fading to a pale cream near the horizon, a veiled sun and bands of hanging dust. Drawn far behind everything.",
-    "size": [22, 12.5], "view": [2200, 1250],
-    "shapes": [
+sky("QuarrySky",
+    "Quarry sky: a hazy ochre afternoon, dusty gold high up fading to a pale cream near the horizon, a veiled sun and bands of hanging dust. Drawn far behind everything.",
+    [
         {"rect": [0, 0, 2200, 1250], "fill": {"linear": [0, 0, 0, 1250], "stops": [[0, "#b98a4a"], [0.5, "#dcb77a"], [1, "#f3e2bc"]]}},
         {"circle": [1560, 420], "r": 230, "fill": "#fff3d226"},
         {"circle": [1560, 420], "r": 130, "fill": "#fff1cc88"},
@@ -27,7 +21,7 @@ w("QuarrySky", {
         {"rect": [0, 640, 2200, 40], "fill": "#f0d7a444"},
         {"rect": [0, 760, 2200, 26], "fill": "#f0d7a455"},
         {"rect": [0, 900, 2200, 60], "fill": "#f7e6c255"},
-    ]})
+    ])
 
 # Far layer: the pit's terraced walls, benches cut in steps, no outline so they recede.
 far = []
@@ -44,10 +38,9 @@ far.append({"poly": [[0, 700], [0, 560], [500, 540], [1000, 575], [1500, 545], [
 # a far headframe on the rim
 far += [{"rect": [1760, 150, 14, 130], "fill": "#c49c66"}, {"rect": [1830, 150, 14, 130], "fill": "#c49c66"},
         {"rect": [1750, 140, 104, 14], "fill": "#c49c66"}, {"circle": [1802, 130], "r": 26, "fill": "#c49c66"}]
-w("QuarryTerracesFar", {
-    "_comment": "Far quarry: the pit's walls cut in terraced benches (lit edges, shadowed faces) with a headframe on the rim, without outline so they recede. Tiles sideways (left and right edges meet).",
-    "size": [24, 7], "pivot": [0.5, 0], "view": [2400, 700], "bakeScale": 1.5,
-    "shapes": far})
+far_layer("QuarryTerracesFar",
+          "Far quarry: the pit's walls cut in terraced benches (lit edges, shadowed faces) with a headframe on the rim, without outline so they recede. Tiles sideways (left and right edges meet).",
+          far)
 
 # Near layer: timber scaffolds, a ladder and spoil heaps on a gravel bank.
 near = []
@@ -68,17 +61,15 @@ for k in range(7):
     near.append({"rect": [1080, 270 + k * 30, 72, 8], "fill": "#b08a60"})
 near.append({"poly": [[0, 500], [0, 458], [400, 448], [800, 466], [1200, 446], [1600, 462], [2000, 448], [2400, 458],
                       [2400, 500]], "fill": "#a8885f", "stroke": True})
-w("QuarryScaffoldNear", {
-    "_comment": "Near quarry: timber scaffolds with cross braces, a ladder and two spoil heaps on a gravel bank, thin outline. Repeats without a seam: the piece's left and right edges meet, so pieces laid 60 units apart join up.",
-    "size": [24, 5], "pivot": [0.5, 0], "view": [2400, 500], "bakeScale": 1.25,
-    "outline": "#5e4228", "outlineWidth": 6,
-    "shapes": near})
+near_layer("QuarryScaffoldNear",
+           "Near quarry: timber scaffolds with cross braces, a ladder and two spoil heaps on a gravel bank, thin outline. Repeats without a seam: the piece's left and right edges meet, so pieces laid 60 units apart join up.",
+           "#5e4228",
+           near)
 
 # Ground tiles: cut stone with a gravel top, and the strata under it.
-w("QuarryGround", {
-    "_comment": "Top ground tile of the quarry: a block of cut ochre stone with a pale gravel top, a drill groove and a few pebbles. One world unit.",
-    "size": [1, 1], "view": [100, 100],
-    "shapes": [
+tile("QuarryGround",
+     "Top ground tile of the quarry: a block of cut ochre stone with a pale gravel top, a drill groove and a few pebbles. One world unit.",
+     [
         {"rect": [0, 0, 100, 100], "fill": {"linear": [0, 0, 0, 100], "stops": [[0, "#c9a066"], [1, "#a67c45"]]}},
         {"rect": [0, 0, 100, 18], "fill": "#e3c99a"},
         {"line": [[0, 3], [100, 3]], "stroke": "#4a3016", "width": 6},
@@ -88,24 +79,25 @@ w("QuarryGround", {
         {"line": [[0, 19], [100, 19]], "stroke": "#8a6236", "width": 4},
         {"line": [[34, 30], [34, 92]], "stroke": "#93693a", "width": 5},
         {"line": [[70, 44], [80, 60], [74, 76]], "stroke": "#86602f", "width": 3},
-    ]})
-w("QuarryStrata", {
-    "_comment": "Rock under the quarry's top tiles: darker ochre strata in slanted bands.",
-    "size": [1, 1], "view": [100, 100],
-    "shapes": [
+    ])
+tile("QuarryStrata",
+     "Rock under the quarry's top tiles: darker ochre strata in slanted bands.",
+     [
         {"rect": [0, 0, 100, 100], "fill": "#9a703e"},
         {"poly": [[0, 20], [100, 8], [100, 30], [0, 42]], "fill": "#a97d48"},
         {"poly": [[0, 64], [100, 52], [100, 70], [0, 82]], "fill": "#8c6434"},
         {"circle": [64, 40], "rx": 8, "ry": 4, "fill": "#b88d56"},
         {"circle": [26, 90], "rx": 6, "ry": 3, "fill": "#7e582c"},
-    ]})
+    ])
 
 # Scenery just behind the ground: a wooden derrick and an ore cart.
-w("QuarryDerrick", {
-    "_comment": "A timber derrick crane with a hook on a rope, for the layer just behind the ground.",
-    "size": [2.4, 4.4], "pivot": [0.5, 0], "view": [240, 440],
-    "outline": "#3c2410", "outlineWidth": 6,
-    "shapes": [
+prop("QuarryDerrick",
+     "A timber derrick crane with a hook on a rope, for the layer just behind the ground.",
+     [2.4, 4.4],
+     [240, 440],
+     "#3c2410",
+     6,
+     [
         {"rect": [20, 410, 200, 30], "fill": "#8a6238", "stroke": True},
         {"poly": [[96, 410], [110, 60], [130, 60], [144, 410]], "fill": "#b58a58", "stroke": True},
         {"line": [[104, 300], [136, 200]], "stroke": "#8a6238", "width": 8},
@@ -114,12 +106,14 @@ w("QuarryDerrick", {
         {"line": [[220, 44], [220, 190]], "stroke": "#4a3016", "width": 4},
         {"poly": [[210, 190], [230, 190], [230, 206], [222, 222], [212, 212], [218, 206], [210, 200]], "fill": "#6a717a", "stroke": True},
         {"circle": [120, 68], "r": 14, "fill": "#6a717a", "stroke": True},
-    ]})
-w("QuarryCart", {
-    "_comment": "An ore cart on a short length of rail, heaped with ochre rock, at the foot of the quarry's ground.",
-    "size": [1.6, 1.1], "pivot": [0.5, 0], "view": [160, 110],
-    "outline": "#3c2410", "outlineWidth": 5,
-    "shapes": [
+    ])
+prop("QuarryCart",
+     "An ore cart on a short length of rail, heaped with ochre rock, at the foot of the quarry's ground.",
+     [1.6, 1.1],
+     [160, 110],
+     "#3c2410",
+     5,
+     [
         {"rect": [0, 98, 160, 8], "fill": "#6a717a", "stroke": True},
         {"circle": [86, 36], "r": 30, "fill": "#c99a5a", "stroke": True},
         {"circle": [54, 42], "r": 24, "fill": "#b5824a", "stroke": True},
@@ -128,4 +122,4 @@ w("QuarryCart", {
         {"line": [[40, 60], [120, 60]], "stroke": "#5a6068", "width": 4},
         {"circle": [48, 92], "r": 11, "fill": "#4a4f59", "stroke": True},
         {"circle": [112, 92], "r": 11, "fill": "#4a4f59", "stroke": True},
-    ]})
+    ])
