@@ -36,7 +36,7 @@ def shuttle(name, x_from, x_to, top, speed=2.5, vertical=False):
 
 def dasher(group, name, x, y, idle_timer=1.0):
     """A lock-on dasher hovering at (x, y) with its own mark, placed on it and hidden behind it;
-    it waits `idle_timer` seconds between its dashes."""
+    it locks on `idle_timer` seconds after it first notices the runner."""
     return stage_writer.dasher(group, name, x, y, IdleTimer=idle_timer)
 
 
