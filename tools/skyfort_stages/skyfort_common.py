@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import ASSETS, World, checkpoint, dasher, flier, homing_shooter, kit, write  # noqa: E402
+from stage_writer import World, checkpoint, dasher, flier, homing_shooter, kit, write  # noqa: E402
 import stage_writer  # noqa: E402
 
 

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stage_writer import ASSETS, World, checkpoint, kit, write  # noqa: E402
+from stage_writer import World, checkpoint, kit, write  # noqa: E402
 from stage_writer import chaser as flier  # noqa: E402
 import stage_writer  # noqa: E402
 
