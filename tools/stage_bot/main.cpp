@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
     if (argc < 3) return usage();
     const std::string command = argv[1];
     if (command == "replay") {
-        long extra = 400;
+        // As long after the last press as the route replay test plays, so a route that clears
+        // there clears here too (a long walk to the goal and the clear's countdown come after it).
+        long extra = 900;
         for (int i = 3; i < argc; ++i) {
             std::string a = argv[i];
             if (a == "--extra" && i + 1 < argc) extra = std::atol(argv[++i]);
